@@ -1,0 +1,74 @@
+// The calculator on screen: the top object the front ends drive.
+//
+// Key ideas:
+//  - A Shell owns everything one running calculator needs: the Calculator
+//    (engine, code text, memories, settings), the ShellState, the composed
+//    screen and the background bitmap, the fonts and the skin. It reaches the
+//    outside world only through the Host it is given.
+//  - Events come in through the entry calls below, one at a time, on the one
+//    thread. Pen-down only hit-tests and shows feedback; pen-up acts.
+//  - Time is the front end's: the shell starts and stops timers by id through
+//    the Host, and the front end calls timer_fired(id) when one is due. The
+//    desktop fires them from real time, the headless driver from `wait`.
+//  - The window is a bitmap of the screen size that the shell keeps up to
+//    date; the front end shows it whenever the Host is told it changed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace zx {
+
+class Host;
+class Bitmap;
+class Calculator;
+struct ShellState;
+struct ShellImpl;
+
+class Shell {
+public:
+    // `folder` is the program folder (it must exist); width and height are the
+    // device resolution (240 x 320 normally). Construction is window creation:
+    // the start file and the definition lists are loaded. Nothing is drawn
+    // until the first paint().
+    Shell(Host& host, std::u16string folder, int width = 240, int height = 320);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // Pen entry points, in screen pixels. Ignored while a hardware key is held.
+    void pen_down(int x, int y);
+    void pen_move(int x, int y);
+    void pen_up(int x, int y);
+
+    // Hardware keys by virtual key code. Return, Left, Right, Down, F21 and F23
+    // close the program (saving state, without the questions about lists).
+    void hw_key_down(int vk);
+    void hw_key_up(int vk);
+
+    // A timer started through the Host came due.
+    void timer_fired(int id);
+
+    // The platform's close request: stop timers, save the state files, then
+    // Host::request_close().
+    void close_requested();
+
+    // The platform's paint message. The first one starts the splash; later ones
+    // only need the window bitmap, which is always current.
+    void paint();
+
+    // What the window shows now (screen size, 24-bit RGB).
+    const Bitmap& window() const;
+
+    // For front ends, panels and tests.
+    Calculator& calculator();
+    const Calculator& calculator() const;
+    ShellState& state();
+    const ShellState& state() const;
+    bool closed() const;  // close_requested() ran
+
+private:
+    std::unique_ptr<ShellImpl> impl_;
+};
+
+}  // namespace zx
