@@ -10,9 +10,8 @@
 //    ask for shell work through the request fields at the bottom (open a
 //    popup, show the menu screen, recompose the whole screen); the pen-up
 //    chain carries the requests out after the key has acted.
-//  - Screen rectangles are (left, top, right, bottom) in screen pixels; a point
-//    is inside when left <= x < right and top <= y < bottom, unless a caller
-//    says "edges included".
+//  - Screen rectangles are (left, top, right, bottom) in screen pixels, right
+//    and bottom exclusive; hit tests that count the edges say so.
 #pragma once
 
 #include <array>
@@ -20,20 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
+
 namespace zx {
 
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool empty() const { return right <= left || bottom <= top; }
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    // Hit tests of the status line, the panels and the popups count the edges.
-    bool contains_incl(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
+// Hit tests of the status line, the panels and the popups count the edges.
+inline bool contains_incl(const Rect& r, int x, int y) {
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
 
 // Calculator modes as the menu screen offers them.
 enum class ModeChoice : int32_t {
