@@ -14,15 +14,16 @@
 
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace zx {
 
 // Buttons a message box offers, and the answers it returns.
 enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class BoxAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
-struct ScreenRect {
-    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-};
+// ScreenRect (left, top, right, bottom; right and bottom exclusive) comes
+// from platform/geometry.h.
 
 class Host {
 public:
