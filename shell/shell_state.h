@@ -161,6 +161,10 @@ struct ShellState {
     bool popup_requested = false;   // popup_id was toggled: open it (or close when 0)
     bool full_redraw = false;       // the key changed more than the lines: recompose
     bool menu_toggle_requested = false;
+    // A message for the user (shown through notify_user with an OK button,
+    // silent during playback); an empty text asks for nothing.
+    std::u16string notify_text;
+    std::u16string notify_caption;
 };
 
 }  // namespace zx
