@@ -1,0 +1,91 @@
+// The evaluation engine: operator precedence over a stream of entries.
+//
+// Key ideas:
+//  - An entry is a number (possibly none) and an operator code. The simple
+//    calculator and the step run feed one entry per key; the equals key
+//    replays a whole code text as entries.
+//  - Each open bracket has its own level: a stack of at most 3 slots plus an
+//    input slot. A level can only ever hold additive, multiplicative and one
+//    higher operand at once, which is why 3 slots are enough; a fourth is
+//    error 17.
+//  - decide compares the class of the operator waiting on the top slot with
+//    the class of the incoming one and pushes, reduces, takes the operator
+//    over or applies a function; reduce folds equal classes left to right.
+//  - The engine does no arithmetic itself: binary operators go to
+//    apply_operator, unary ones to apply_function of the numeric library.
+//  - After every entry the top of the current level is published as the
+//    display value.
+//  - Arithmetic errors (division by zero ...) are stored in the error code
+//    but do not stop the entry; the engine's own errors (13, 14, 17, 18, 19)
+//    return at once.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "numeric/core_state.h"
+#include "numeric/value.h"
+
+namespace zx {
+
+constexpr int kEngineLevels = 10;
+constexpr int kLevelSlots = 3;
+constexpr int kTextLineLimit = 255;
+
+// Classes of operator codes. Brackets, braces, the separators, memory recall
+// and code 148 form classes of their own whose number is the code itself.
+constexpr int kClassAdditive = 0;
+constexpr int kClassMultiplicative = 1;
+constexpr int kClassPower = 2;
+constexpr int kClassFunction = 3;
+constexpr int kClassCalculus = 4;  // also the class of an empty level's top
+constexpr int kClassEquals = 5;
+constexpr int kClassIgnored = 1000;
+int precedence_class(int code);
+
+struct EngineLevel {
+    std::array<Value, kLevelSlots> slots{};  // slots[0] is the bottom
+    Value input{};                           // the current entry
+    int count = 0;                           // slots in use, 0..3
+};
+
+struct Engine {
+    std::array<EngineLevel, kEngineLevels> levels{};
+    int level = 0;             // current level index
+    int entry_state = 1;       // 1 nothing typed since the last operator, 2 a number typed
+    int previous_op = 0;       // the operator pair
+    int current_op = 0;
+    int brace_depth = 0;       // "{" not yet closed
+    Value display{};           // copy of the current top after every entry
+    Value last_result{};       // the last shown result (format_result fills it)
+    int round_brackets = 0;    // bracket counters of the drawn code text
+    int braces = 0;
+    std::u16string bracket_hint;  // rebuilt from the counters
+    std::u16string text_line;     // number being typed / formatted result, at most 255
+};
+
+// Empties every level, level 0, entry state 1, operators 0, brace depth and
+// bracket counters 0, empty hint, error code 0.
+void reset_engine(CoreState& core, Engine& engine);
+
+void set_operator(Engine& engine, int code);
+void set_previous_operator(Engine& engine, int code);
+void set_entry_state(Engine& engine, int state);
+
+// Parses text (the text line or a number token's payload) in the current
+// data mode, handles the letters i, j, k, implicit multiplication before
+// "(" and memory recall, and feeds one or more entries with the current
+// operator. Returns 1 or the error code.
+int enter_text(CoreState& core, Engine& engine, std::u16string_view text);
+
+// Stores value into the input slot (component 0 plain, 1..3 marked i, j, k)
+// and processes the current operator. Returns 1 or the error code.
+int feed_entry(CoreState& core, Engine& engine, double value, int component);
+
+// Pushes memory n onto the current level as a new top whose pending
+// operator is 116. A complex memory's angle is converted to the current
+// angle unit. Returns 1 or 17 when the level is full.
+int recall_memory(CoreState& core, Engine& engine, int n);
+
+}  // namespace zx
