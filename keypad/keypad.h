@@ -1,0 +1,148 @@
+// The key pads of the calculator face: what the shell calls.
+//
+// Key ideas:
+//  - Three pads (PadLayout 0 simple, 1 scientific, 2 base converse), each a
+//    fixed table of numbered keys in the 240 x 210 area under the display band
+//    (y 110..320). Key number k is 1-based; a tap hits the first key, in table
+//    order, whose rectangle holds it. Keys without a face (pad 1's 29 and 40)
+//    have an empty rectangle and are never hit.
+//  - A key's label is markup text written the way the labels are known
+//    (`sin`, `=`, `x:B:H5:S2:b`). Some labels follow the state: pad 1's
+//    function keys follow the page, its mode row the data mode, pad 0's
+//    run-mode key the run mode. A PadView carries exactly that state.
+//  - Painting, the hit test and the label lookup are pure functions of the
+//    tables and a PadView. The key actions work on the Calculator and the
+//    ShellState the shell hands in; work that belongs to the shell (popups,
+//    the menu screen, a full recompose) is asked for through the request
+//    fields of ShellState and carried out by the pen-up chain afterwards.
+//  - KeypadState holds what only the pads need between keys (the step run's
+//    flags, the selected memory, the marking of the input line, the fraction
+//    display). The Shell owns one next to its ShellState.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "numeric/value.h"
+#include "platform/geometry.h"
+#include "shell/shell_state.h"
+
+namespace zx {
+
+class Bitmap;
+class FontSystem;
+class GlyphAlphabet;
+class Calculator;
+struct CoreState;
+
+// The pad area under the display band.
+inline constexpr Rect kPadArea{0, 110, 240, 320};
+
+// Number of key slots per pad (pad 1 counts its eighth page-tab slot).
+inline constexpr int kPadKeyCount[3] = {36, 88, 36};
+
+// Colour classes of the key faces: face colour = skin colour `class`,
+// label colour = skin colour 6 + `class` (see the skin's colour roles).
+enum class KeyClass : uint8_t {
+    Plain = 0,     // function keys and page tabs
+    Digit = 1,
+    Operator = 2,
+    Command = 3,   // =, C, the menu and run-mode keys
+    Memory = 4,
+};
+
+struct KeyDef {
+    int number = 0;  // 1-based key number
+    Rect rect;       // screen pixels, right/bottom exclusive; empty = no face
+    KeyClass colour = KeyClass::Plain;
+};
+
+// The key table of a pad, in key-number order (entry i is key i + 1).
+std::span<const KeyDef> pad_keys(PadLayout pad);
+
+// Key number under (x, y) on the pad, or -1 when no key is there.
+int keypad_hit(PadLayout pad, int x, int y);
+
+// Rectangle of key `key` (empty when the pad has no such key or it has no face).
+Rect key_rect(PadLayout pad, int key);
+
+// The state that decides which labels a pad shows.
+struct PadView {
+    PadLayout pad = PadLayout::Scientific;
+    int page = 0;                       // function page 0..7 (pad 1)
+    DataMode data_mode = DataMode::Dec; // mode row of pad 1
+    int run_mode = 0;                   // 0 normal, 1 step (pad 0's key 35)
+};
+PadView pad_view(const ShellState& shell, const CoreState& core);
+
+// Label markup of a key as shown now ("" for keys without a label).
+std::u16string key_label(const PadView& view, int key);
+
+// Key number whose label is `label` on the pad as shown now, or -1.
+// "#N" names key N directly (when the pad has it).
+int find_key(const PadView& view, std::u16string_view label);
+
+// Centre of a key, for taps by label (the headless `key` command).
+Point key_centre(PadLayout pad, int key);
+
+// Skin colours 0..10 (faces 0..4, frame 5, labels 6..10).
+using SkinColours = std::array<Rgb, 11>;
+
+// Draws every key of the pad into `target` (a screen-size bitmap; only the pad
+// area is touched). `pressed_key` (or -1) is drawn pressed.
+void paint_keypad(Bitmap& target, FontSystem& fonts, const GlyphAlphabet& glyphs,
+                  const PadView& view, const SkinColours& colours, int pressed_key);
+
+// Marking of the input line (pen on the input line, pads 0 and 1).
+enum class MarkState : int32_t { None = 0, Started = 1, Dragging = 2, Marked = 3 };
+
+struct KeypadState {
+    int selected_memory = 0;     // 0..9, the register the memory keys work on
+    int brace_depth = 0;         // "{" minus "}" keys; allows ","
+    bool execute = false;        // step run: feed the engine when the key ends
+    bool equals = false;         // step run: "=" was the last key
+    bool new_number = false;     // the next digit starts a fresh calculation
+    int fraction_display = 0;    // 0 decimal, 1 "a b/c", 2 "b/c"
+    int pressed_key = -1;        // key hit at pen-down, drawn pressed until pen-up
+    bool statistics_shown = false;  // the text line shows a statistics result
+
+    // Marking of the input line: the anchor is a cursor position (tokens
+    // right of it) and its caret x; the other end is the code text's cursor.
+    MarkState mark = MarkState::None;
+    int mark_anchor = 0;
+    int mark_anchor_x = 0;
+};
+
+// Pen-down on the pad: remembers and returns the key hit (or -1).
+int keypad_pen_down(KeypadState& pad, PadLayout layout, int x, int y);
+
+// The pen-up action of key `key` on the current pad. Returns true when the key
+// acted (the shell then redraws: the fast path, or show_screen when
+// shell.full_redraw or a popup/menu request was raised). Clears the pressed key.
+bool key_pressed(Calculator& calc, ShellState& shell, KeypadState& pad, int key);
+
+// The step run (immediate execution) ------------------------------------
+
+// Appends a character to the text line in the step run: 1 appended, 0 the
+// data mode refuses it, 2 a bracket (it goes to the code text only).
+int type_character(Calculator& calc, KeypadState& pad, char16_t c);
+// Feeds the text line with the pending operator when the execute flag is set.
+void execute_pending(Calculator& calc, KeypadState& pad);
+// The equals key of the step run.
+void step_equals(Calculator& calc, KeypadState& pad);
+// The state after start, a mode change or the clear key.
+void reset_calculator(Calculator& calc, KeypadState& pad);
+
+// Drawing of the display band --------------------------------------------
+
+// The memory status line, the result line and the input line of pads 0 and 1
+// (and of the scientific modes built on pad 1), drawn into `display` (a
+// screen-size bitmap whose display region the shell then ANDs onto the
+// screen). With pad layout 2 the shell calls draw_base_panel instead.
+void draw_display_lines(Bitmap& display, FontSystem& fonts, const GlyphAlphabet& glyphs,
+                        Calculator& calc, const ShellState& shell, const KeypadState& pad);
+
+}  // namespace zx
