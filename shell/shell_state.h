@@ -139,6 +139,7 @@ struct ShellState {
     int data_type_choice = 0;       // 0..4: decimal, matrix, vector, complex a+jb, complex polar
     int graphic_data_mode = 2;      // data mode the graphic calculator had when last left
     int function_page = 0;          // selected function-row key / page of the scientific pad
+    int shown_angle_unit = 0;       // the unit the labels name (complex a+jb computes in rad)
 
     // Screen geometry and animation.
     Rect display_region{10, 14, 225, 96};
