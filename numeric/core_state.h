@@ -41,6 +41,10 @@ struct CoreState {
     int precision = 5;        // digits after the point, 0..14
     bool scientific = false;  // exponent form of decimal results
     bool text_input = false;  // the list editor is collecting plain text
+    // Which key pad is up: 0 "Simple Calculator", 1 the scientific family,
+    // 2 "Base Converse" (the real operators cut their results to the word
+    // there). The shell sets it when the calculator changes.
+    int pad_layout = 1;
 
     CoreState() { settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec); }
 
