@@ -2,6 +2,9 @@
 
 namespace zx {
 
+namespace {
+
+// The fixed kind-letter table of the token readers.
 TokenKind token_kind_of_letter(char16_t letter) {
     switch (letter) {
         case u'O': return TokenKind::Operator;
@@ -26,6 +29,8 @@ TokenKind token_kind_of_letter(char16_t letter) {
         default: return TokenKind::None;
     }
 }
+
+}  // namespace
 
 int parse_small_int(std::u16string_view text) {
     std::size_t i = 0;

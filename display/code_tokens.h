@@ -16,32 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/code_text.h"
+
 namespace zx {
-
-// Kind numbers as the token readers report them.
-enum class TokenKind : int {
-    None = 0,
-    Operator = 1,   // O
-    Number = 2,     // D
-    Argument = 3,   // E
-    Function = 4,   // F
-    Text = 5,       // S
-    Matrix = 6,     // M: operator code of the matrix formula line
-    Variable = 7,   // x y z n m l
-    Glyph = 8,      // G
-    BlockBegin = 9, // B
-    BlockEnd = 10,  // b
-    Raise = 11,     // H
-    Normal = 12,    // Z
-    Lower = 13,     // T
-    Reset = 14,     // N
-    Nothing = 15,   // g
-    Constant = 16,  // C
-    NothingR = 17,  // R
-    Memory = 18,    // A
-};
-
-TokenKind token_kind_of_letter(char16_t letter);
 
 struct CodeToken {
     TokenKind kind = TokenKind::None;
