@@ -33,8 +33,7 @@
 namespace zx {
 
 class Bitmap;
-class FontSystem;
-class GlyphAlphabet;
+class MarkupRenderer;
 class Calculator;
 struct CoreState;
 
@@ -93,8 +92,8 @@ using SkinColours = std::array<Rgb, 11>;
 
 // Draws every key of the pad into `target` (a screen-size bitmap; only the pad
 // area is touched). `pressed_key` (or -1) is drawn pressed.
-void paint_keypad(Bitmap& target, FontSystem& fonts, const GlyphAlphabet& glyphs,
-                  const PadView& view, const SkinColours& colours, int pressed_key);
+void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
+                  const SkinColours& colours, int pressed_key);
 
 // Marking of the input line (pen on the input line, pads 0 and 1).
 enum class MarkState : int32_t { None = 0, Started = 1, Dragging = 2, Marked = 3 };
@@ -142,7 +141,7 @@ void reset_calculator(Calculator& calc, KeypadState& pad);
 // (and of the scientific modes built on pad 1), drawn into `display` (a
 // screen-size bitmap whose display region the shell then ANDs onto the
 // screen). With pad layout 2 the shell calls draw_base_panel instead.
-void draw_display_lines(Bitmap& display, FontSystem& fonts, const GlyphAlphabet& glyphs,
-                        Calculator& calc, const ShellState& shell, const KeypadState& pad);
+void draw_display_lines(Bitmap& display, MarkupRenderer& renderer, Calculator& calc,
+                        const ShellState& shell, const KeypadState& pad);
 
 }  // namespace zx
