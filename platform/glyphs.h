@@ -3,7 +3,7 @@
 // Key ideas:
 //  - Glyph n (1..72) is the n-th cell of a strip; glyph 0 and every other
 //    number are empty (zero width). The three strips are large (cells 16
-//    pixels high), medium (16 high, drawn a little lighter) and small
+//    pixels high), medium (16 high, a smaller symbol) and small
 //    (13 high).
 //  - The strips are drawn once, black on white, when the alphabet is built;
 //    a glyph is drawn with white as the transparent colour, so only its ink
