@@ -1,0 +1,390 @@
+// What every key of the three pads does.
+//
+// Key ideas:
+//  - One dispatcher per pad, keyed by key number. Before it runs, a marking
+//    in the input line is deleted when the key writes the code text, and the
+//    equals flag of the step run turns the last result into "Ans".
+//  - Keys that change what the pad itself shows (the page tabs, the run-mode
+//    key) ask the shell for a full redraw; keys that open a popup, the menu
+//    screen or the memory panel ask through the ShellState request fields.
+//  - The step run's execute flag is acted on when the key's handling ends.
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "keypad/key_tables.h"
+#include "keypad/key_target.h"
+#include "numeric/arithmetic.h"
+
+namespace zx {
+namespace {
+
+// Codes of function keys that wait for the next entry in the step run
+// instead of executing at once.
+bool waits_in_step_run(int code, bool table) {
+    if (code == 144) return !table;
+    return code == 18 || code == 19 || (code >= 38 && code <= 41) || (code >= 43 && code <= 55) ||
+           code == 63 || code == 64 || (code >= 87 && code <= 91) || code == 106 ||
+           (code >= 139 && code <= 149);
+}
+
+bool refused_by_mode(DataMode mode, int code) {
+    if (mode == DataMode::Mtx)
+        return (code >= 48 && code <= 55) || code == 63 || code == 64 || code == 90 ||
+               code == 91 || code == 106 || (code >= 144 && code <= 147);
+    if (mode == DataMode::Cpl)
+        return (code >= 38 && code <= 40) || code == 43 || code == 45 ||
+               (code >= 48 && code <= 55) || code == 63 || code == 64 || code == 90 ||
+               code == 91 || code == 106 || (code >= 139 && code <= 148);
+    return false;
+}
+
+// Does the key write the code text (and so replace a marking)?
+bool edits_code_text(PadLayout pad, int key) {
+    if (pad == PadLayout::Base) return false;  // the base pad has no input line
+    if (key >= 1 && key <= 19) return true;
+    if (pad == PadLayout::Simple) return key >= 27 && key <= 34;
+    return (key >= 28 && key <= 29) || (key >= 33 && key <= 39) || (key >= 42 && key <= 80);
+}
+
+void set_code_text(KeyTarget& t, std::u16string text) {
+    t.code.text = std::move(text);
+    t.code.cursor = 0;
+    count_tokens(t.code);
+}
+
+// The operator key with the step run's immediate execution.
+void op(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
+    operator_key(t, shell, pad, code);
+    if (t.core.error_code > 2) return;
+    if (step_run(t) && !waits_in_step_run(code, shell.table_view)) pad.execute = true;
+}
+
+// "Ans" and "Mr": the recall token, and in the step run the memory as a
+// bracketed value in the engine.
+void recall_key(KeyTarget& t, int n) {
+    if (insert_token(t.core, t.code, u":A", decimal_text(n)) == 21) return;
+    if (step_run(t)) {
+        set_operator(t.engine, 116);
+        if (enter_text(t.core, t.engine, decimal_text(n)) == 1 && t.core.error_code <= 2)
+            format_result(t.core, t.engine);
+    }
+}
+
+void pi_key(KeyTarget& t) {
+    if (insert_token(t.core, t.code, u":D", u"G16") == 21) return;
+    t.engine.text_line = u":G16";
+    // The constant is a number entered: the next operator carries it.
+    if (step_run(t)) set_entry_state(t.engine, 2);
+}
+
+void clear_key(KeyTarget& t, KeypadState& pad) {
+    if (pad.mark == MarkState::Marked) {
+        delete_marked(t, pad);
+        return;
+    }
+    t.code.undo = t.code.text;
+    t.engine.text_line.clear();
+    t.core.hint_text.clear();
+    clear_error(t.core);
+    reset_calculator(t, pad);
+}
+
+void memory_key(KeyTarget& t, KeypadState& pad, int key) {
+    int n = pad.selected_memory;
+    if (n < 0 || n > 9) n = pad.selected_memory = 0;
+    Value& m = t.core.memories[n];
+    switch (key) {
+        case 21: m = zero_value(); break;
+        case 22: recall_key(t, n); break;
+        case 23: m = t.engine.last_result; break;
+        case 24: {
+            // M+ goes through the arithmetic so it works for every value type;
+            // an empty register starts from zero.
+            Value right = t.engine.display;
+            right.pending_op = 0;
+            m.pending_op = 1;
+            int kind = m.entry_kind;
+            apply_operator(t.core, m, right);
+            m.pending_op = 0;
+            m.entry_kind = kind;
+            if (m.type == 0) m.set_type(ValueType::Real);
+            break;
+        }
+        default: break;
+    }
+}
+
+void request_popup(ShellState& shell, int id) {
+    shell.popup_id = (shell.popup_open && shell.popup_id == id) ? kPopupNone : id;
+    shell.popup_requested = true;
+}
+
+void toggle_run_mode(KeyTarget& t, ShellState& shell) {
+    int& run = t.core.settings[kSetRunMode];
+    run = run == 1 ? 0 : 1;
+    t.engine.text_line = run == 1 ? u"Step Run" : u"Normal Run";
+    set_entry_state(t.engine, 1);
+    shell.full_redraw = true;
+}
+
+// Keys 1..26 of pads 0 and 1.
+bool common_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    static constexpr char16_t kChars[] = u"0123456789.";
+    if (key >= 1 && key <= 11) {
+        if (pad.new_number) {
+            set_code_text(t, u"");
+            t.engine.display = zero_value();
+        }
+        character_key(t, shell, pad, kChars[key - 1]);
+        return true;
+    }
+    if (key >= 12 && key <= 15) {
+        op(t, shell, pad, key - 11);
+        return true;
+    }
+    if (key == 16 || key == 17) {
+        op(t, shell, pad, key == 16 ? 36 : 37);
+        return true;
+    }
+    switch (key) {
+        case 18:
+            if (step_run(t)) {
+                step_equals(t, pad);
+            } else if (t.equals_key) {
+                t.equals_key(t.equals_context);
+            }
+            return true;
+        case 19: recall_key(t, kAnsMemory); return true;
+        case 20: clear_key(t, pad); return true;
+        case 21:
+        case 22:
+        case 23:
+        case 24: memory_key(t, pad, key); return true;
+        case 25:
+            shell.memory_panel_shown = !shell.memory_panel_shown;
+            shell.full_redraw = true;
+            return true;
+        case 26: shell.menu_toggle_requested = true; return true;
+        default: return false;
+    }
+}
+
+bool simple_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    if (key <= 26) return common_key(t, shell, pad, key);
+    switch (key) {
+        case 27: op(t, shell, pad, 8); return true;
+        case 28: op(t, shell, pad, 6); return true;
+        case 29: pi_key(t); return true;
+        case 30: op(t, shell, pad, 13); return true;
+        case 31: op(t, shell, pad, 10); return true;
+        case 32: op(t, shell, pad, 14); return true;
+        case 33: op(t, shell, pad, 11); return true;
+        case 34: op(t, shell, pad, 7); return true;
+        case 35: toggle_run_mode(t, shell); return true;
+        case 36:
+            set_code_text(t, t.code.undo);
+            return true;
+        default: return false;
+    }
+}
+
+void mode_row_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    if (key == 41) {
+        request_popup(shell, kPopupDataType);
+        return;
+    }
+    if (step_run(t)) return;
+    switch (t.core.data_mode()) {
+        case DataMode::Mtx:
+            switch (key) {
+                case 42: op(t, shell, pad, 41); break;
+                case 43:
+                    // Both braces, with the cursor between them.
+                    character_key(t, shell, pad, u'{');
+                    character_key(t, shell, pad, u'}');
+                    if (t.code.text.size() >= 8 && t.code.text.ends_with(u":O38:O39") &&
+                        t.code.cursor == 0)
+                        t.code.cursor = 1;
+                    break;
+                case 44: character_key(t, shell, pad, u'|'); break;
+                case 45: op(t, shell, pad, 142); break;
+                case 46: op(t, shell, pad, 139); break;
+                case 47: op(t, shell, pad, 45); break;
+                case 48: op(t, shell, pad, 140); break;
+                default: break;
+            }
+            break;
+        case DataMode::Vct:
+            switch (key) {
+                case 42: op(t, shell, pad, 140); break;
+                case 43: op(t, shell, pad, 141); break;
+                case 44: op(t, shell, pad, 143); break;
+                case 45:
+                    op(t, shell, pad, 36);
+                    character_key(t, shell, pad, u'i');
+                    op(t, shell, pad, 1);
+                    character_key(t, shell, pad, u'j');
+                    op(t, shell, pad, 1);
+                    character_key(t, shell, pad, u'k');
+                    op(t, shell, pad, 37);
+                    break;
+                default: break;
+            }
+            break;
+        case DataMode::Cpl:
+            if (key == 42) op(t, shell, pad, 64);
+            if (key == 43) character_key(t, shell, pad, u'j');
+            break;
+        case DataMode::Dec:
+            if (key == 45) {
+                for (int c : {90, 36, 41, 4, 37}) op(t, shell, pad, c);
+            } else if (key == 46 || key == 47) {
+                const std::u16string& line = t.engine.text_line;
+                if (!line.empty() && line != u"empty") pad.fraction_display = key == 46 ? 1 : 2;
+            }
+            break;
+        default: break;
+    }
+}
+
+void function_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    int i = key - 49;
+    int page = shell.function_page;
+    if (page == 0 || page == 1) {
+        auto keys = function_page_keys(page);
+        if (i >= static_cast<int>(keys.size())) return;
+        int code = keys[i].code;
+        if (refused_by_mode(t.core.data_mode(), code)) return;
+        op(t, shell, pad, code);
+        return;
+    }
+    if (page >= 2 && page <= 5) {
+        std::u16string_view label = function_key_label(page, i);
+        if (label.empty()) return;
+        // The table calculator takes the label into its cell input; that
+        // screen is not part of this pad.
+        if (shell.table_view) return;
+        append_to_text_line(t.engine, label);
+        return;
+    }
+    // Page 6 (statistics results) belongs to the statistics screen.
+}
+
+bool scientific_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    if (key <= 26) return common_key(t, shell, pad, key);
+    bool step = step_run(t);
+    if (key <= 40) {
+        if (step && (key == 30 || key == 31 || key == 32 || key == 35 || key == 36)) return true;
+        switch (key) {
+            case 27:
+                if (!t.code.undo.empty()) {
+                    std::u16string old = t.code.text;
+                    set_code_text(t, t.code.undo);
+                    t.code.undo = std::move(old);
+                }
+                return true;
+            case 28: pi_key(t); return true;
+            case 30:
+            case 31:
+            case 32: pad.selected_memory = key - 30; return true;
+            case 33: op(t, shell, pad, 87); return true;
+            case 34: op(t, shell, pad, 42); return true;
+            case 35: op(t, shell, pad, 88); return true;
+            case 36:
+                if (t.defining_function) {
+                    insert_token(t.core, t.code, u":E", u"");
+                } else {
+                    shell.notify_caption = u"Info";
+                    shell.notify_text =
+                        u"this is just for define function and input of graphic function";
+                }
+                return true;
+            case 37: op(t, shell, pad, 6); return true;
+            case 38: op(t, shell, pad, 89); return true;
+            case 39: request_popup(shell, kPopupVariable); return true;
+            default: return false;  // 29 and 40 have no face
+        }
+    }
+    if (key <= 48) {
+        mode_row_key(t, shell, pad, key);
+        return true;
+    }
+    if (key <= 80) {
+        function_key(t, shell, pad, key);
+        return true;
+    }
+    if (key <= 88) {
+        shell.function_page = key - 81;
+        shell.full_redraw = true;
+        return true;
+    }
+    return false;
+}
+
+bool base_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    static constexpr char16_t kChars[] = u"0123456789ABCDEF";
+    static constexpr int kOps[] = {23, 20, 21, 83, 84, 85, 22, 79, 82, 86, 81, 80};
+    if (key >= 1 && key <= 16) {
+        if (pad.new_number) {
+            set_code_text(t, u"");
+            t.engine.display = zero_value();
+        }
+        character_key(t, shell, pad, kChars[key - 1]);
+        // The base panel converts what is typed at once.
+        t.engine.display.data[0] = parse_in_mode(t.core, t.engine.text_line);
+        return true;
+    }
+    // The base pad always runs immediately.
+    if (key >= 17 && key <= 32) {
+        int code = key <= 20 ? key - 16 : kOps[key - 21];
+        operator_key(t, shell, pad, code);
+        if (t.core.error_code <= 2) pad.execute = true;
+        return true;
+    }
+    switch (key) {
+        case 33:
+            set_operator(t.engine, 116);
+            if (enter_text(t.core, t.engine, u"10") == 1 && t.core.error_code <= 2)
+                format_result(t.core, t.engine);
+            return true;
+        case 34: clear_key(t, pad); return true;
+        case 35: step_equals(t, pad); return true;
+        case 36: shell.menu_toggle_requested = true; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool press_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    PadLayout layout = shell.pad_layout;
+    int count = kPadKeyCount[static_cast<int>(layout) >= 0 && static_cast<int>(layout) <= 2
+                                 ? static_cast<int>(layout)
+                                 : 1];
+    pad.pressed_key = -1;
+    if (key < 1 || key > count) return false;
+    // A fraction display lasts until the next tap.
+    pad.fraction_display = 0;
+    if (pad.mark == MarkState::Marked && edits_code_text(layout, key)) delete_marked(t, pad);
+    // The step run's "=" was the last key: continue from its result.
+    if (pad.equals) {
+        pad.equals = false;
+        Value result = t.engine.display;
+        reset_engine(t.core, t.engine);
+        set_code_text(t, u":A10");
+        t.core.memories[kAnsMemory] = result;
+        pad.new_number = true;
+    }
+    bool acted = false;
+    switch (layout) {
+        case PadLayout::Simple: acted = simple_key(t, shell, pad, key); break;
+        case PadLayout::Base: acted = base_key(t, shell, pad, key); break;
+        default: acted = scientific_key(t, shell, pad, key); break;
+    }
+    pad.new_number = false;
+    execute_pending(t, pad);
+    return acted;
+}
+
+}  // namespace zx
