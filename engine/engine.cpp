@@ -1,0 +1,569 @@
+#include "engine/engine.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/code_text.h"
+#include "engine/number_text.h"
+#include "numeric/arithmetic.h"
+#include "numeric/error_codes.h"
+
+namespace zx {
+
+namespace {
+
+constexpr int kOpen = +Op::Open;
+constexpr int kClose = +Op::Close;
+constexpr int kBraceOpen = +Op::BraceOpen;
+constexpr int kBraceClose = +Op::BraceClose;
+constexpr int kRow = +Op::RowSeparator;
+constexpr int kComma = +Op::Comma;
+constexpr int kTimes = +Op::Times;
+constexpr int kEquals = +Op::Equals;
+constexpr int kSignChange = +Op::SignChange;
+constexpr int kRecall = +Op::MemoryRecall;
+
+bool step_run(const CoreState& core) { return core.settings[kSetRunMode] == 1; }
+
+EngineLevel& current(Engine& e) { return e.levels[static_cast<size_t>(e.level)]; }
+
+Value& top_of(EngineLevel& l) { return l.slots[static_cast<size_t>(l.count - 1)]; }
+
+int top_class(const EngineLevel& l) {
+    if (l.count == 0) return kClassCalculus;
+    return precedence_class(l.slots[static_cast<size_t>(l.count - 1)].pending_op);
+}
+
+bool carries_number(const Value& v) { return v.entry_kind == 2; }
+
+void empty_level(EngineLevel& l) {
+    for (Value& s : l.slots) s = zero_value();
+    l.input = zero_value();
+    l.count = 0;
+}
+
+int open_level(CoreState& core, Engine& e) {
+    if (e.level + 1 >= kEngineLevels) return core.set_error(kErrBlockOverFlow);
+    ++e.level;
+    return 1;
+}
+
+// left := left with right. The numeric library also hands the right
+// operand's pending operator and entry kind to the left; doing it here as
+// well keeps the engine's bookkeeping independent of the arithmetic path.
+// An arithmetic error stays in the error code and the entry carries on.
+void combine(CoreState& core, Value& left, const Value& right) {
+    apply_operator(core, left, right);
+    left.pending_op = right.pending_op;
+    left.entry_kind = right.entry_kind;
+}
+
+void apply_to(CoreState& core, Value& v, int code) { apply_function(core, v, code, v); }
+
+int push(CoreState& core, EngineLevel& l) {
+    if (l.count >= kLevelSlots) return core.set_error(kErrLineOverflow);
+    l.slots[static_cast<size_t>(l.count)] = l.input;
+    ++l.count;
+    return 1;
+}
+
+void take_operator(EngineLevel& l) { top_of(l).pending_op = l.input.pending_op; }
+
+void take_operator_and_kind(EngineLevel& l) {
+    Value& top = top_of(l);
+    top.pending_op = l.input.pending_op;
+    top.entry_kind = l.input.entry_kind;
+}
+
+// A matrix literal holds at most 25 elements; an element beyond them is
+// refused with the dimension error instead of being written past the record.
+void store_element(CoreState& core, EngineLevel& l) {
+    Value& top = top_of(l);
+    if (top.index < 0 || top.index >= kValueElements) {
+        core.set_error(kErrDimension);
+        return;
+    }
+    top.data[top.index] = l.input.data[0];
+}
+
+void close_row(CoreState& core, EngineLevel& l) {
+    Value& top = top_of(l);
+    if (carries_number(l.input)) store_element(core, l);
+    if (top.index >= 0 && top.cols == 0) top.cols = top.index + 1;
+    top.set_type(ValueType::Matrix);
+    ++top.index;
+    ++top.rows;
+}
+
+void separate_element(CoreState& core, EngineLevel& l) {
+    if (carries_number(l.input)) store_element(core, l);
+    ++top_of(l).index;
+}
+
+bool in(int a, std::initializer_list<int> set) {
+    for (int x : set)
+        if (x == a) return true;
+    return false;
+}
+
+// The precedence table: what the incoming entry does to the top of level l.
+int decide(CoreState& core, EngineLevel& l) {
+    Value& input = l.input;
+    const int a = precedence_class(input.pending_op);
+    const int b = top_class(l);
+    const bool number = carries_number(input);
+    int r = 1;
+    switch (b) {
+        case kClassCalculus:
+            if (in(a, {0, 1, 2, 5, kClose})) {
+                r = push(core, l);
+            } else if (a == kClassFunction) {
+                apply_to(core, input, input.pending_op);
+                if (l.count > 0 && top_of(l).value_type() != ValueType::Matrix) take_operator(l);
+                r = push(core, l);
+            } else if (a == kBraceOpen) {
+                if (l.count > 0 && top_of(l).value_type() == ValueType::Matrix) {
+                    top_of(l) = input;
+                } else {
+                    r = push(core, l);
+                    if (r == 1) top_of(l).rows = 0;
+                }
+            } else if (a == kBraceClose) {
+                if (input.value_type() == ValueType::Matrix) r = push(core, l);
+            }
+            break;
+        case kClassAdditive:
+            if (in(a, {0, 5})) {
+                combine(core, top_of(l), input);
+            } else if (in(a, {1, 2, kClose, kBraceClose, 148})) {
+                r = push(core, l);
+            } else if (a == kClassFunction) {
+                r = push(core, l);
+                if (r == 1) apply_to(core, top_of(l), input.pending_op);
+            }
+            break;
+        case kClassMultiplicative:
+            if (in(a, {0, 1, 5})) {
+                combine(core, top_of(l), input);
+            } else if (in(a, {2, kClose, kBraceClose})) {
+                r = push(core, l);
+            } else if (a == kClassFunction) {
+                if (number) {
+                    apply_to(core, input, input.pending_op);
+                    r = push(core, l);
+                } else {
+                    take_operator(l);
+                    apply_to(core, top_of(l), input.pending_op);
+                }
+            }
+            break;
+        case kClassPower:
+            if (in(a, {0, 1, 2, 5, kClose})) {
+                combine(core, top_of(l), input);
+            } else if (a == kClassFunction) {
+                if (input.pending_op == kSignChange && number) {
+                    // The sign belongs to the exponent: 2 ^ 3 +/- is 2 ^ -3.
+                    input.data[0] = -input.data[0];
+                    combine(core, top_of(l), input);
+                } else {
+                    combine(core, top_of(l), input);
+                    Value& top = top_of(l);
+                    apply_to(core, top, top.pending_op);
+                    top.entry_kind = input.entry_kind;
+                }
+            }
+            break;
+        case kClassFunction:
+            if (in(a, {0, 1, 2, 5, kClose})) {
+                take_operator(l);
+            } else if (a == kClassFunction) {
+                // Chained functions act on the result. (A sign change after
+                // 10^x or e^x with a typed number is the same application.)
+                apply_to(core, top_of(l), input.pending_op);
+                take_operator_and_kind(l);
+            } else if (a == kRow) {
+                close_row(core, l);
+            }
+            break;
+        case kClassEquals:
+            top_of(l).pending_op = input.pending_op;
+            top_of(l).entry_kind = 2;
+            break;
+        case kClose:
+            if (in(a, {0, 1, 2, 5, kClose})) {
+                take_operator_and_kind(l);
+            } else if (a == kClassFunction) {
+                apply_to(core, top_of(l), input.pending_op);
+                take_operator_and_kind(l);
+            }
+            break;
+        case kBraceOpen:
+            if (a == kClassMultiplicative) {
+                if (!number) take_operator(l);
+            } else if (a == kClassFunction) {
+                apply_to(core, input, input.pending_op);
+                take_operator(l);
+                store_element(core, l);
+            } else if (a == kClose) {
+                store_element(core, l);
+            } else if (a == kBraceClose) {
+                top_of(l).pending_op = kBraceClose;
+                close_row(core, l);
+            } else if (a == kRow) {
+                close_row(core, l);
+            } else if (a == kComma) {
+                separate_element(core, l);
+            }
+            break;
+        case kBraceClose:
+            if (in(a, {0, 1, kBraceOpen})) {
+                take_operator(l);
+            } else if (a == kClassFunction) {
+                take_operator(l);
+                apply_to(core, top_of(l), input.pending_op);
+            } else if (a == kComma) {
+                separate_element(core, l);
+            }
+            break;
+        case kRecall:
+            take_operator(l);
+            break;
+        case 148:
+            if (a == kClose) {
+                top_of(l) = input;
+                top_of(l).set_type(ValueType::Angle);
+            }
+            break;
+        default:
+            break;
+    }
+    if (r != 1) return r;
+    input = zero_value();
+    return 1;
+}
+
+// Folds the slots of a level whose waiting operators allow it.
+void reduce(CoreState& core, EngineLevel& l) {
+    auto cls = [&l](int i) { return precedence_class(l.slots[static_cast<size_t>(i)].pending_op); };
+    if (l.count == 2) {
+        int c1 = cls(0), c2 = cls(1);
+        if (c1 == c2 || (c1 == kClassMultiplicative && c2 == kClassAdditive)) {
+            combine(core, l.slots[0], l.slots[1]);
+            l.slots[1] = zero_value();
+            l.count = 1;
+        }
+    } else if (l.count == 3) {
+        int c1 = cls(0), c2 = cls(1), c3 = cls(2);
+        if (c1 == c3) {
+            combine(core, l.slots[1], l.slots[2]);
+            combine(core, l.slots[0], l.slots[1]);
+            l.slots[1] = zero_value();
+            l.slots[2] = zero_value();
+            l.count = 1;
+        } else if (c2 == c3) {
+            combine(core, l.slots[1], l.slots[2]);
+            l.slots[2] = zero_value();
+            l.count = 2;
+        }
+    }
+}
+
+// The final reduction of a level at "=", ")" and "}".
+void finish(CoreState& core, EngineLevel& l) {
+    if (l.count == 2) {
+        combine(core, l.slots[0], l.slots[1]);
+    } else if (l.count == 3) {
+        int c1 = precedence_class(l.slots[0].pending_op);
+        int c2 = precedence_class(l.slots[1].pending_op);
+        if (c2 == kClassMultiplicative) {
+            combine(core, l.slots[1], l.slots[2]);
+            combine(core, l.slots[0], l.slots[1]);
+        } else if (c1 == kClassMultiplicative) {
+            combine(core, l.slots[0], l.slots[1]);
+            combine(core, l.slots[0], l.slots[2]);
+        }
+    }
+    if (l.count > 1) {
+        l.slots[1] = zero_value();
+        l.slots[2] = zero_value();
+        l.count = 1;
+    }
+}
+
+void publish(CoreState& core, Engine& e) {
+    e.entry_state = 1;
+    e.previous_op = e.current_op;
+    EngineLevel& l = current(e);
+    e.display = l.count > 0 ? top_of(l) : zero_value();
+    switch (core.data_mode()) {
+        case DataMode::Mtx: e.display.set_type(ValueType::Matrix); break;
+        case DataMode::Dec: e.display.set_type(ValueType::Real); break;
+        case DataMode::Cpl: e.display.set_type(ValueType::ComplexPolar); break;
+        case DataMode::Vct: e.display.set_type(ValueType::Vector); break;
+        default: break;
+    }
+    e.display.unit = static_cast<int32_t>(core.angle_unit());
+    e.display.pending_op = 0;
+    if (step_run(core)) format_result(core, e);
+}
+
+void store_input(CoreState& core, Value& input, double value, int component) {
+    switch (core.data_mode()) {
+        case DataMode::Dec:
+        case DataMode::Mode6:
+            input.set_type(ValueType::Real);
+            input.data[0] = value;
+            break;
+        case DataMode::Bin:
+            input.set_type(ValueType::BinInt);
+            input.data[0] = value;
+            break;
+        case DataMode::Hex:
+            input.set_type(ValueType::HexInt);
+            input.data[0] = value;
+            break;
+        case DataMode::Oct:
+            input.set_type(ValueType::OctInt);
+            input.data[0] = value;
+            break;
+        case DataMode::Cpl:
+            if (component == 2) {
+                input.set_type(ValueType::Angle);
+            } else {
+                input.set_type(ValueType::ComplexPolar);
+                input.data[0] = value;
+                input.data[1] = component == 1 ? from_radians(core.angle_unit(), half_pi_value()) : 0.0;
+            }
+            break;
+        case DataMode::Vct:
+            input.data[0] = input.data[1] = input.data[2] = 0.0;
+            if (component >= 1 && component <= 3) {
+                input.set_type(ValueType::Vector);
+                input.data[component - 1] = value;
+            } else {
+                input.set_type(ValueType::Real);
+                input.data[0] = value;
+            }
+            break;
+        case DataMode::Mtx:
+            break;
+    }
+}
+
+// Feeds one entry with the given operator and entry state.
+int feed_with(CoreState& core, Engine& e, int op, double value, int component, int state) {
+    e.current_op = op;
+    e.entry_state = state;
+    return feed_entry(core, e, value, component);
+}
+
+int feed_empty(CoreState& core, Engine& e, int op) { return feed_with(core, e, op, 0.0, 0, 1); }
+
+}  // namespace
+
+int precedence_class(int code) {
+    switch (code) {
+        case 1: case 2: case 47:
+            return kClassAdditive;
+        case 3: case 4: case 20: case 21: case 22: case 43: case 44: case 84: case 85: case 86:
+        case 140: case 141:
+            return kClassMultiplicative;
+        case 12: case 15: case 64:
+            return kClassPower;
+        case 42: case 45: case 48: case 139: case 142: case 143: case 149:
+            return kClassFunction;
+        case 144: case 145: case 146: case 147:
+            return kClassCalculus;
+        case 5:
+            return kClassEquals;
+        case 36: case 37: case 38: case 39: case 40: case 41: case 116: case 148:
+            return code;
+        default:
+            break;
+    }
+    if ((code >= 6 && code <= 11) || code == 13 || code == 14 || (code >= 16 && code <= 19) ||
+        (code >= 23 && code <= 35) || (code >= 67 && code <= 83))
+        return kClassFunction;
+    return kClassIgnored;
+}
+
+void reset_engine(CoreState& core, Engine& e) {
+    for (EngineLevel& l : e.levels) empty_level(l);
+    e.level = 0;
+    e.entry_state = 1;
+    e.previous_op = 0;
+    e.current_op = 0;
+    e.brace_depth = 0;
+    e.round_brackets = 0;
+    e.braces = 0;
+    e.bracket_hint.clear();
+    core.clear_error();
+}
+
+void set_operator(Engine& e, int code) { e.current_op = code; }
+void set_previous_operator(Engine& e, int code) { e.previous_op = code; }
+void set_entry_state(Engine& e, int state) { e.entry_state = state; }
+
+int feed_entry(CoreState& core, Engine& e, double value, int component) {
+    const int op = e.current_op;
+    const bool matrix_mode = core.data_mode() == DataMode::Mtx;
+
+    // Braces first, so that a "{" that opens a level gets its entry there.
+    if (op == kBraceOpen) {
+        if (e.brace_depth == 0) {
+            int r = open_level(core, e);
+            if (r != 1) return r;
+        }
+        ++e.brace_depth;
+    } else if (op == kBraceClose) {
+        --e.brace_depth;
+    }
+
+    EngineLevel& l = current(e);
+    store_input(core, l.input, value, component);
+    l.input.pending_op = op;
+    l.input.entry_kind = e.entry_state == 2 ? 2 : 1;
+    if (matrix_mode && e.entry_state == 2) l.input.data[0] = value;
+
+    const int b = top_class(l);
+    const bool number = carries_number(l.input);
+    if ((b == kClassAdditive || b == kClassMultiplicative || b == kClassPower) && number && op == kOpen)
+        return core.set_error(kErrKlamaAufWithData);
+    if (b == kClassFunction && !matrix_mode && number) return core.set_error(kErrFunctionMustWithData);
+
+    if (op == kOpen) {
+        int r = open_level(core, e);
+        if (r != 1) return r;
+    } else if (op == kEquals) {
+        if (number) {
+            int r = decide(core, l);
+            if (r != 1) return r;
+            reduce(core, l);
+        }
+        int r = decide(core, l);
+        if (r != 1) return r;
+        finish(core, l);
+    } else {
+        int r = decide(core, l);
+        if (r != 1) return r;
+        reduce(core, l);
+        if (op == kClose || op == kBraceClose) {
+            if (e.level == 0) return core.set_error(kErrBlockUnterFlow);
+            finish(core, l);
+            EngineLevel& below = e.levels[static_cast<size_t>(e.level - 1)];
+            below.input = l.slots[0];
+            empty_level(l);
+            --e.level;
+            r = decide(core, below);
+            if (r != 1) return r;
+            if (op == kClose) reduce(core, below);
+        }
+    }
+    publish(core, e);
+    return 1;
+}
+
+int recall_memory(CoreState& core, Engine& e, int n) {
+    EngineLevel& l = current(e);
+    if (l.count >= kLevelSlots) return core.set_error(kErrLineOverflow);
+    Value v = (n >= 0 && n < kMemoryCount) ? core.memories[static_cast<size_t>(n)] : zero_value();
+    const int here = static_cast<int>(core.angle_unit());
+    const bool complex = v.type == static_cast<int32_t>(ValueType::ComplexRect) ||
+                         v.type == static_cast<int32_t>(ValueType::ComplexPolar);
+    if (complex && v.unit != here && v.unit >= 0 && v.unit <= 2) {
+        auto half = [](int unit) {
+            return unit == 0 ? 180.0 : unit == 1 ? 200.0 : pi_value();
+        };
+        v.data[1] = v.data[1] / half(v.unit) * half(here);
+        v.unit = here;
+    }
+    v.pending_op = kRecall;
+    l.slots[static_cast<size_t>(l.count)] = v;
+    ++l.count;
+    return 1;
+}
+
+int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
+    if (core.text_input) return 1;
+    const int op = e.current_op;
+    const int prev = e.previous_op;
+
+    double value = 0.0;
+    int component = 0;
+    bool letter = false;
+    const bool starts_with_letter = !text.empty() && (text[0] == u'i' || text[0] == u'j' || text[0] == u'k');
+    if (starts_with_letter) {
+        letter = true;
+        component = text[0] == u'i' ? 1 : text[0] == u'j' ? 2 : 3;
+        if (text.size() == 1) {
+            value = 1.0;
+            if (op == kOpen && prev != kTimes) {
+                int r = feed_with(core, e, kTimes, 1.0, component, e.entry_state);
+                if (r != 1) return r;
+                e.current_op = op;
+                value = 0.0;
+            }
+        } else {
+            value = parse_in_mode(core, text.substr(1));
+        }
+    } else {
+        size_t at = std::u16string_view::npos;
+        for (char16_t c : {u'i', u'j', u'k'}) {
+            at = text.find(c);
+            if (at != std::u16string_view::npos) {
+                component = c == u'i' ? 1 : c == u'j' ? 2 : 3;
+                break;
+            }
+        }
+        if (at != std::u16string_view::npos) {
+            letter = true;
+            value = parse_in_mode(core, text.substr(0, at));
+        } else {
+            std::u16string_view number = text;
+            if (!number.empty() && (number[0] == u',' || number[0] == u'|')) number.remove_prefix(1);
+            value = parse_in_mode(core, number);
+        }
+    }
+    const int state = e.entry_state;
+
+    if (op == kRecall) {
+        int r = feed_empty(core, e, kOpen);
+        if (r != 1) return r;
+        // The memory number is decimal whatever the data mode.
+        r = recall_memory(core, e, static_cast<int>(parse_number(core, text, 0)));
+        if (r != 1) return r;
+        return feed_empty(core, e, kClose);
+    }
+    if (op == kBraceOpen) {
+        if (value != 0.0) {
+            int r = feed_with(core, e, kTimes, value, 0, state);
+            if (r != 1) return r;
+        }
+        return feed_empty(core, e, kBraceOpen);
+    }
+    if (op == kBraceClose) return feed_with(core, e, kBraceClose, value, component, state);
+    if (op == kOpen && prev == kClose) {
+        int r = feed_empty(core, e, kTimes);
+        if (r != 1) return r;
+        return feed_empty(core, e, kOpen);
+    }
+    if (core.data_mode() == DataMode::Vct) return feed_with(core, e, op, value, component, state);
+    if (letter || op != kOpen) return feed_with(core, e, op, value, letter ? 1 : 0, state);
+
+    // A plain number followed by "(".
+    if (prev == 12 || prev == 15 || prev == 46 || prev == 64 || step_run(core))
+        return feed_with(core, e, kOpen, value, 0, state);
+    if (value > 0.0 && prev != kTimes) {
+        int r = feed_with(core, e, kTimes, value, 0, state);
+        if (r != 1) return r;
+        return feed_empty(core, e, kOpen);
+    }
+    if (!((prev >= 0 && prev <= 5) || prev == kOpen || prev == 140)) {
+        int r = feed_empty(core, e, kTimes);
+        if (r != 1) return r;
+        return feed_empty(core, e, kOpen);
+    }
+    return feed_with(core, e, kOpen, 0.0, 0, state);
+}
+
+}  // namespace zx

@@ -1,0 +1,248 @@
+#include "engine/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace zx {
+
+namespace {
+
+bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+double half_turn(AngleUnit unit) {
+    switch (unit) {
+        case AngleUnit::Deg: return 180.0;
+        case AngleUnit::Grad: return 200.0;
+        case AngleUnit::Rad: return 4.0 * std::atan(1.0);
+    }
+    return 0.0;
+}
+
+// The floating-point literal at the start of text: optional sign, digits,
+// one ".", and an exponent only when digits follow its "e".
+double parse_decimal_literal(std::u16string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    std::string ascii;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') ascii += '-';
+        ++i;
+    }
+    size_t digits = 0;
+    while (i < text.size() && is_digit(text[i])) {
+        ascii += static_cast<char>(text[i++]);
+        ++digits;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ascii += '.';
+        ++i;
+        while (i < text.size() && is_digit(text[i])) {
+            ascii += static_cast<char>(text[i++]);
+            ++digits;
+        }
+    }
+    if (digits == 0) return 0.0;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
+            if (text[j] == u'-') exponent += '-';
+            ++j;
+        }
+        size_t exp_digits = 0;
+        while (j < text.size() && is_digit(text[j])) {
+            exponent += static_cast<char>(text[j++]);
+            ++exp_digits;
+        }
+        if (exp_digits > 0) ascii += exponent;
+    }
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the nearest the type holds.
+        bool negative = !ascii.empty() && ascii[0] == '-';
+        size_t e = ascii.find('e');
+        bool huge = e != std::string::npos && ascii[e + 1] != '-';
+        value = huge ? (negative ? -HUGE_VAL : HUGE_VAL) : (negative ? -0.0 : 0.0);
+    }
+    return value;
+}
+
+// An unsigned integer in base 16 or 8 at the start of text, read as a
+// 32-bit word (an overlong text saturates at all ones) and then taken as
+// a signed int.
+double parse_word(std::u16string_view text, int base) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    uint64_t v = 0;
+    for (; i < text.size(); ++i) {
+        char16_t c = text[i];
+        int d;
+        if (is_digit(c)) d = c - u'0';
+        else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
+        else break;
+        if (d >= base) break;
+        v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+        if (v > 0xffffffffULL) v = 0xffffffffULL + 1;  // stays saturated below
+    }
+    uint32_t word = v > 0xffffffffULL ? 0xffffffffU : static_cast<uint32_t>(v);
+    if (negative) word = 0U - word;
+    return static_cast<double>(static_cast<int32_t>(word));
+}
+
+double parse_binary(std::u16string_view text) {
+    double v = 0.0;
+    for (char16_t c : text) v = (v + static_cast<double>(static_cast<int>(c) - '0')) * 2.0;
+    return v * 0.5;
+}
+
+// x + 0.5 as a 32-bit word: rounding half up, modulo 2^32, so a negative
+// number keeps its two's complement; not-a-number and infinities give 0.
+uint32_t rounded_word(double x) {
+    double t = std::floor(x + 0.5);
+    if (!std::isfinite(t) || std::fabs(t) >= 9.2e18) return 0U;
+    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
+}
+
+std::u16string widen(const char* s) {
+    std::u16string out;
+    for (; *s; ++s) out += static_cast<char16_t>(static_cast<unsigned char>(*s));
+    return out;
+}
+
+std::u16string format_decimal(const CoreState& core, double x) {
+    int p = core.precision;
+    if (p < 0) p = 0;
+    if (p > 14) p = 14;
+    char scratch[kNumberScratch + 1];
+    if (!core.scientific) {
+        int n = std::snprintf(scratch, sizeof scratch, "%.*f", p, x);
+        if (n >= 0 && n < kNumberScratch) {
+            std::u16string text = widen(scratch);
+            trim_zeros(text);
+            return text;
+        }
+        // A fixed form longer than the scratch buffer would be cut into a
+        // different number; the exponent form says the same value exactly.
+    }
+    std::snprintf(scratch, sizeof scratch, "%.*e", p, x);
+    return widen(scratch);
+}
+
+}  // namespace
+
+double parse_number(const CoreState& core, std::u16string_view text, int kind) {
+    if (text.empty() || text == u"0") return 0.0;
+    switch (kind) {
+        case 1: return parse_word(text, 16);
+        case 2: return parse_binary(text);
+        case 3: return parse_word(text, 8);
+        default: break;
+    }
+    if (text == u"e") return std::exp(1.0);
+    if (text == u"pi" || text == u"G16" || text == u":G16") return half_turn(core.angle_unit());
+    if (text == u"Ans") return core.memories[kAnsMemory].data[0];
+    return parse_decimal_literal(text);
+}
+
+double parse_number(const CoreState& core, std::u16string_view text, ParseKind kind) {
+    return parse_number(core, text, static_cast<int>(kind));
+}
+
+int parse_kind_of_mode(DataMode mode) {
+    switch (mode) {
+        case DataMode::Hex: return 1;
+        case DataMode::Bin: return 2;
+        case DataMode::Oct: return 3;
+        default: return 0;
+    }
+}
+
+double parse_in_mode(const CoreState& core, std::u16string_view text) {
+    return parse_number(core, text, parse_kind_of_mode(core.data_mode()));
+}
+
+std::u16string format_number(const CoreState& core, double x, int format_kind) {
+    switch (format_kind) {
+        case 0: {
+            char scratch[16];
+            std::snprintf(scratch, sizeof scratch, "%x", static_cast<unsigned>(rounded_word(x)));
+            return widen(scratch);
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+            return format_decimal(core, x);
+        case 4: {
+            uint32_t n = rounded_word(x);
+            std::u16string bits;
+            for (int b = 31; b >= 0; --b) {
+                bool one = (n >> b) & 1U;
+                if (one || !bits.empty()) bits += one ? u'1' : u'0';
+            }
+            return bits;
+        }
+        case 7: {
+            char scratch[16];
+            std::snprintf(scratch, sizeof scratch, "%o", static_cast<unsigned>(rounded_word(x)));
+            return widen(scratch);
+        }
+        default:
+            return {};
+    }
+}
+
+void trim_zeros(std::u16string& text) {
+    size_t point = text.find(u'.');
+    if (point == std::u16string::npos) return;
+    size_t end = text.size();
+    while (end > point + 1 && text[end - 1] == u'0') --end;
+    if (end == point + 1) end = point;
+    text.resize(end);
+}
+
+void format_result(const CoreState& core, Engine& engine) {
+    Value& shown = engine.display;
+    DataMode mode = core.data_mode();
+    switch (mode) {
+        case DataMode::Hex:
+        case DataMode::Bin:
+        case DataMode::Oct:
+            engine.text_line = format_number(core, shown.data[0], static_cast<int>(mode));
+            break;
+        case DataMode::Dec:
+            shown.set_type(ValueType::Real);
+            engine.text_line = format_number(core, shown.data[0], 2);
+            break;
+        case DataMode::Mtx:
+            shown.set_type(ValueType::Matrix);
+            if (core.settings[kSetRunMode] == 2) engine.text_line = format_number(core, shown.data[0], 2);
+            break;
+        case DataMode::Cpl:
+            shown.set_type(ValueType::ComplexPolar);
+            break;
+        case DataMode::Vct:
+            shown.set_type(ValueType::Vector);
+            break;
+        default:
+            break;
+    }
+    if (engine.text_line.size() > static_cast<size_t>(kTextLineLimit)) engine.text_line.resize(kTextLineLimit);
+    shown.unit = static_cast<int32_t>(core.angle_unit());
+    engine.last_result = shown;
+}
+
+}  // namespace zx

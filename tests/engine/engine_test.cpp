@@ -1,0 +1,257 @@
+#include "engine/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/code_text.h"
+
+namespace zx {
+namespace {
+
+// One key of an immediate calculator: the number typed before the operator
+// (empty for none) and the operator that ends it.
+struct Key {
+    const char16_t* text;
+    int op;
+};
+
+class EngineRun {
+public:
+    explicit EngineRun(DataMode mode = DataMode::Dec, int run_mode = 0) {
+        core.settings[kSetDataMode] = static_cast<int32_t>(mode);
+        core.settings[kSetRunMode] = run_mode;
+        reset_engine(core, engine);
+    }
+    // Feeds the keys in turn; returns the first result other than 1.
+    int keys(const std::vector<Key>& ks) {
+        for (const Key& k : ks) {
+            int r = key(k.text, k.op);
+            if (r != 1) return r;
+        }
+        return 1;
+    }
+    int key(std::u16string_view text, int op) {
+        set_operator(engine, op);
+        set_entry_state(engine, text.empty() ? 1 : 2);
+        return enter_text(core, engine, text);
+    }
+    double shown() const { return engine.display.data[0]; }
+
+    CoreState core;
+    Engine engine;
+};
+
+constexpr int kPlus = +Op::Plus, kMinus = +Op::Minus, kTimes = +Op::Times, kDivide = +Op::Divide,
+              kEq = +Op::Equals, kPow = +Op::Power, kSign = +Op::SignChange, kOpen = +Op::Open,
+              kClose = +Op::Close, kSin = +Op::Sin, kSquare = +Op::Square, kRecall = +Op::MemoryRecall;
+
+struct ResultCase {
+    const char* name;
+    std::vector<Key> keys;
+    double result;
+};
+
+TEST(EngineFeeding, PrecedenceAndBrackets) {
+    const ResultCase cases[] = {
+        {"add then multiply", {{u"2", kPlus}, {u"3", kTimes}, {u"4", kEq}}, 14.0},
+        {"multiply then add", {{u"2", kTimes}, {u"3", kPlus}, {u"4", kEq}}, 10.0},
+        {"powers left to right", {{u"2", kPow}, {u"3", kPow}, {u"2", kEq}}, 64.0},
+        {"sign of the exponent", {{u"2", kPow}, {u"3", kSign}, {u"", kEq}}, 0.125},
+        {"subtract chain", {{u"10", kMinus}, {u"4", kMinus}, {u"3", kEq}}, 3.0},
+        {"sum times power", {{u"1", kPlus}, {u"2", kTimes}, {u"3", kPow}, {u"2", kEq}}, 19.0},
+        {"divide then add", {{u"8", kDivide}, {u"4", kDivide}, {u"2", kPlus}, {u"1", kEq}}, 2.0},
+        {"brackets", {{u"", kOpen}, {u"2", kPlus}, {u"3", kClose}, {u"", kTimes}, {u"4", kEq}}, 20.0},
+        {"nested brackets",
+         {{u"2", kTimes}, {u"", kOpen}, {u"", kOpen}, {u"1", kPlus}, {u"2", kClose}, {u"", kPow}, {u"2", kClose},
+          {u"", kEq}},
+         18.0},
+        {"implicit product before a bracket", {{u"1", kPlus}, {u"2", kOpen}, {u"3", kClose}, {u"", kEq}}, 7.0},
+        {"bracket after bracket", {{u"", kOpen}, {u"2", kClose}, {u"", kOpen}, {u"5", kClose}, {u"", kEq}}, 10.0},
+        {"function on a result", {{u"30", kSin}, {u"", kSquare}, {u"", kEq}}, 0.25},
+        {"function of a bracket", {{u"", kOpen}, {u"4", kPlus}, {u"5", kClose}, {u"", kSquare}, {u"", kEq}}, 81.0},
+        {"function pushed on a sum", {{u"1", kPlus}, {u"3", kSquare}, {u"", kEq}}, 10.0},
+        {"function on a product operand", {{u"2", kTimes}, {u"3", kSquare}, {u"", kEq}}, 18.0},
+    };
+    for (const ResultCase& c : cases) {
+        EngineRun run;
+        EXPECT_EQ(run.keys(c.keys), 1) << c.name;
+        EXPECT_NEAR(run.shown(), c.result, 1e-12) << c.name;
+        EXPECT_EQ(run.core.error_code, 0) << c.name;
+        EXPECT_EQ(run.engine.level, 0) << c.name;
+    }
+}
+
+TEST(EngineFeeding, StepRunShowsEveryEntry) {
+    EngineRun run(DataMode::Dec, 1);
+    const std::vector<Key> keys = {{u"2", kPlus}, {u"3", kTimes}, {u"4", kEq}};
+    const double shown[] = {2.0, 3.0, 14.0};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_EQ(run.key(keys[i].text, keys[i].op), 1);
+        EXPECT_EQ(run.shown(), shown[i]);
+    }
+    EXPECT_EQ(run.engine.text_line, u"14");
+    EXPECT_EQ(run.engine.last_result.data[0], 14.0);
+
+    EngineRun product(DataMode::Dec, 1);
+    ASSERT_EQ(product.keys({{u"2", kTimes}, {u"3", kPlus}}), 1);
+    EXPECT_EQ(product.shown(), 6.0);  // reduced as soon as + arrives
+}
+
+struct ErrorCase {
+    const char* name;
+    int run_mode;
+    std::vector<Key> keys;
+    int error;
+};
+
+TEST(EngineFeeding, EngineErrorsStopTheEntry) {
+    std::vector<Key> ten_open(10, Key{u"", kOpen});
+    std::vector<Key> nine_open(9, Key{u"", kOpen});
+    const ErrorCase cases[] = {
+        {"number before ( in the step run", 1, {{u"1", kPlus}, {u"2", kOpen}}, 13},
+        {"number before ( after *", 0, {{u"3", kTimes}, {u"2", kOpen}}, 13},
+        {"number before ( after * in the step run", 1, {{u"3", kTimes}, {u"2", kOpen}}, 13},
+        {"number after a function result", 0, {{u"30", kSin}, {u"5", kPlus}}, 14},
+        {"closing below level 0", 0, {{u"2", kClose}}, 18},
+        {"brace closed below level 0", 0, {{u"2", kPlus}, {u"", +Op::BraceClose}}, 18},
+        {"tenth bracket level", 0, ten_open, 19},
+        {"nine levels are fine", 0, nine_open, 1},
+    };
+    for (const ErrorCase& c : cases) {
+        EngineRun run(DataMode::Dec, c.run_mode);
+        EXPECT_EQ(run.keys(c.keys), c.error) << c.name;
+        EXPECT_EQ(run.core.error_code, c.error == 1 ? 0 : c.error) << c.name;
+    }
+    EngineRun deep;
+    deep.keys(ten_open);
+    EXPECT_EQ(deep.engine.level, 9);
+}
+
+TEST(EngineFeeding, FourthSlotOnALevelIsError17AndChangesNothing) {
+    EngineRun run;
+    ASSERT_EQ(run.keys({{u"1", kPlus}, {u"2", kTimes}, {u"3", kPow}}), 1);
+    ASSERT_EQ(run.engine.levels[0].count, 3);
+    EXPECT_EQ(recall_memory(run.core, run.engine, 10), 17);
+    EXPECT_EQ(run.core.error_code, 17);
+    EXPECT_EQ(run.engine.levels[0].count, 3);
+}
+
+TEST(EngineFeeding, ArithmeticErrorsCarryOnToTheEnd) {
+    EngineRun run;
+    EXPECT_EQ(run.keys({{u"1", kDivide}, {u"0", kPlus}, {u"2", kEq}}), 1);
+    EXPECT_EQ(run.core.error_code, 15);
+}
+
+TEST(EngineFeeding, ResetEmptiesEverything) {
+    EngineRun run;
+    run.keys({{u"1", kPlus}, {u"", kOpen}, {u"2", kDivide}, {u"0", kPlus}});
+    run.engine.round_brackets = 2;
+    run.engine.bracket_hint = u"((";
+    reset_engine(run.core, run.engine);
+    EXPECT_EQ(run.engine.level, 0);
+    EXPECT_EQ(run.engine.levels[0].count, 0);
+    EXPECT_EQ(run.engine.levels[1].count, 0);
+    EXPECT_EQ(run.engine.entry_state, 1);
+    EXPECT_EQ(run.engine.current_op, 0);
+    EXPECT_EQ(run.engine.previous_op, 0);
+    EXPECT_EQ(run.engine.round_brackets, 0);
+    EXPECT_TRUE(run.engine.bracket_hint.empty());
+    EXPECT_EQ(run.core.error_code, 0);
+}
+
+TEST(EngineLiterals, BracesBuildAMatrix) {
+    EngineRun run(DataMode::Mtx);
+    ASSERT_EQ(run.keys({{u"", +Op::BraceOpen},
+                        {u"1", +Op::Comma},
+                        {u"2", +Op::RowSeparator},
+                        {u"3", +Op::Comma},
+                        {u"4", +Op::BraceClose},
+                        {u"", kEq}}),
+              1);
+    const Value& m = run.engine.display;
+    EXPECT_EQ(m.value_type(), ValueType::Matrix);
+    EXPECT_EQ(m.cols, 2);
+    EXPECT_EQ(m.rows, 2);
+    EXPECT_EQ(m.index, 4);
+    EXPECT_EQ(m.data[0], 1.0);
+    EXPECT_EQ(m.data[1], 2.0);
+    EXPECT_EQ(m.data[2], 3.0);
+    EXPECT_EQ(m.data[3], 4.0);
+    EXPECT_EQ(run.engine.level, 0);
+    EXPECT_EQ(run.engine.brace_depth, 0);
+}
+
+TEST(EngineLiterals, ALiteralNeverWritesPastTwentyFiveElements) {
+    EngineRun run(DataMode::Mtx);
+    ASSERT_EQ(run.key(u"", +Op::BraceOpen), 1);
+    for (int i = 0; i < 30; ++i) run.key(u"7", +Op::Comma);
+    EXPECT_EQ(run.core.error_code, 16);
+    const Value& top = run.engine.levels[1].slots[0];
+    EXPECT_EQ(top.data[24], 7.0);
+    EXPECT_EQ(top.pending_op, +Op::BraceOpen);
+}
+
+TEST(EngineLetters, ImaginaryUnitInComplexMode) {
+    struct Case {
+        const char16_t* text;
+        double modulus;
+        double angle;
+    };
+    const Case cases[] = {{u"3i", 3.0, 90.0}, {u"i", 1.0, 90.0}, {u"i2", 2.0, 90.0}, {u"4", 4.0, 0.0}};
+    for (const Case& c : cases) {
+        EngineRun run(DataMode::Cpl);
+        ASSERT_EQ(run.key(c.text, kEq), 1);
+        EXPECT_NEAR(run.engine.display.data[0], c.modulus, 1e-12);
+        EXPECT_NEAR(run.engine.display.data[1], c.angle, 1e-12);
+        EXPECT_EQ(run.engine.display.value_type(), ValueType::ComplexPolar);
+    }
+}
+
+TEST(EngineLetters, VectorComponents) {
+    EngineRun run(DataMode::Vct);
+    ASSERT_EQ(run.key(u"2j", kEq), 1);
+    EXPECT_EQ(run.engine.display.value_type(), ValueType::Vector);
+    EXPECT_EQ(run.engine.display.data[0], 0.0);
+    EXPECT_EQ(run.engine.display.data[1], 2.0);
+}
+
+TEST(EngineMemory, RecallStandsAsABracketedValue) {
+    EngineRun run;
+    run.core.memories[kAnsMemory].data[0] = 5.0;
+    run.core.memories[kAnsMemory].set_type(ValueType::Real);
+    ASSERT_EQ(run.keys({{u"2", kTimes}, {u"10", kRecall}, {u"", kPlus}, {u"1", kEq}}), 1);
+    EXPECT_EQ(run.shown(), 11.0);
+    EXPECT_EQ(run.engine.level, 0);
+}
+
+TEST(EngineMemory, RecalledComplexAngleFollowsTheCurrentUnit) {
+    EngineRun run(DataMode::Cpl);
+    run.core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Grad);
+    Value& m = run.core.memories[3];
+    m.set_type(ValueType::ComplexPolar);
+    m.data[0] = 2.0;
+    m.data[1] = 90.0;
+    m.unit = static_cast<int32_t>(AngleUnit::Deg);
+    ASSERT_EQ(recall_memory(run.core, run.engine, 3), 1);
+    const Value& top = run.engine.levels[0].slots[0];
+    EXPECT_EQ(top.pending_op, kRecall);
+    EXPECT_EQ(top.data[1], 90.0 / 180.0 * 200.0);
+    EXPECT_EQ(run.core.memories[3].data[1], 90.0);  // the memory itself is untouched
+}
+
+TEST(EnginePrecedence, ClassesOfTheCodes) {
+    const std::pair<int, int> cases[] = {
+        {1, 0},   {2, 0},    {47, 0},   {3, 1},   {44, 1},  {86, 1},  {141, 1}, {12, 2},  {15, 2},
+        {64, 2},  {6, 3},    {11, 3},   {13, 3},  {16, 3},  {19, 3},  {23, 3},  {35, 3},  {42, 3},
+        {45, 3},  {48, 3},   {67, 3},   {83, 3},  {139, 3}, {143, 3}, {149, 3}, {144, 4}, {147, 4},
+        {5, 5},   {36, 36},  {41, 41},  {116, 116}, {148, 148}, {0, 1000}, {12 + 0, 2}, {49, 1000},
+        {87, 1000}, {92, 1000}, {140, 1}, {150, 1000}, {-1, 1000},
+    };
+    for (auto [code, cls] : cases) EXPECT_EQ(precedence_class(code), cls) << code;
+}
+
+}  // namespace
+}  // namespace zx

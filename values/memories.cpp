@@ -1,0 +1,56 @@
+#include "values/memories.h"
+
+#include <string>
+
+#include "numeric/arithmetic.h"
+
+namespace zx {
+
+namespace {
+
+int selected_register(const MemorySelection& sel) {
+    return (sel.selected >= 0 && sel.selected < kMemoryRegisters) ? sel.selected : 0;
+}
+
+}  // namespace
+
+void select_memory(MemorySelection& sel, int n) {
+    if (n < 0 || n >= kMemoryRegisters) return;
+    sel.selected = n;
+    for (int k = 0; k < kMemoryRegisters; ++k) sel.flags[static_cast<size_t>(k)] = k == n;
+}
+
+void memory_clear(CoreState& core, const MemorySelection& sel) {
+    core.memories[static_cast<size_t>(selected_register(sel))] = zero_value();
+}
+
+int memory_recall(CoreState& core, CodeText& code, const MemorySelection& sel) {
+    std::u16string number;
+    for (char c : std::to_string(selected_register(sel))) number += static_cast<char16_t>(c);
+    return insert_token(core, code, u":A", number);
+}
+
+void memory_store(CoreState& core, const Engine& engine, const MemorySelection& sel) {
+    core.memories[static_cast<size_t>(selected_register(sel))] = engine.last_result;
+}
+
+int memory_add(CoreState& core, const Engine& engine, const MemorySelection& sel) {
+    Value& reg = core.memories[static_cast<size_t>(selected_register(sel))];
+    const Value& result = engine.last_result;
+    if (reg.value_type() == ValueType::Fresh) {
+        // An empty register holds zeros of no type; giving it the result's
+        // type and shape first makes the sum show (and recall) as that type.
+        reg.clear_data();
+        reg.type = result.type;
+        reg.unit = result.unit;
+        reg.cols = result.cols;
+        reg.rows = result.rows;
+        reg.index = result.index;
+    }
+    reg.pending_op = 1;
+    int r = apply_operator(core, reg, result);
+    reg.pending_op = 0;
+    return r;
+}
+
+}  // namespace zx
