@@ -46,9 +46,9 @@ inline constexpr int kPadKeyCount[3] = {36, 88, 36};
 // Colour classes of the key faces: face colour = skin colour `class`,
 // label colour = skin colour 6 + `class` (see the skin's colour roles).
 enum class KeyClass : uint8_t {
-    Plain = 0,     // function keys and page tabs
+    Plain = 0,     // the page tabs
     Digit = 1,
-    Operator = 2,
+    Operator = 2,  // operators, the mode row and the function keys
     Command = 3,   // =, C, the menu and run-mode keys
     Memory = 4,
 };

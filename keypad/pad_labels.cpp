@@ -104,8 +104,9 @@ constexpr std::array<L, 23> kPage6 = {
 };
 
 // Page tabs 81..88.
+// Plain text (no glyphs), so that they take the tab's label colour.
 constexpr std::array<L, 8> kTabLabels = {u"f(x)", u"hyp", u"abc", u"ABC",
-                                         u":G1:G2:G10", u":G41:G38", u"stat", u""};
+                                         u"\u03b1\u03b2\u03b3", u"\u0393\u03a9", u"stat", u""};
 
 const std::array<L, 8>& mode_row(DataMode m) {
     switch (m) {

@@ -38,8 +38,10 @@ constexpr KeyClass class_of_scientific(int k) {
     if (k == 27) return KeyClass::Command;
     if (k >= 30 && k <= 32) return KeyClass::Memory;
     if (k <= 40) return KeyClass::Operator;
-    if (k <= 48) return KeyClass::Plain;   // mode row
-    return KeyClass::Plain;                 // function keys and tabs
+    // The mode row and the function keys carry glyphs, which are always
+    // black: they sit on light faces. Only the page tabs are plain.
+    if (k <= 80) return KeyClass::Operator;
+    return KeyClass::Plain;
 }
 
 constexpr KeyClass class_of_base(int k) {

@@ -1,0 +1,204 @@
+// Painting the key pads.
+//
+// Key ideas:
+//  - The pad area is filled with the skin's background colour; every key is a
+//    face inset one pixel in its cell, filled with its class colour, framed
+//    in the frame colour and given a light top edge and a dark bottom edge so
+//    that it reads as a raised key. A pressed key is drawn sunk: darker face,
+//    edges swapped, label one pixel lower.
+//  - Labels are markup drawn centred on the face. Each key group has its
+//    font (digits and the main operators larger, function keys and tabs
+//    smaller); a label wider than its face steps down in size until it fits,
+//    so no label is ever cut.
+//  - The page tabs sit on top of the function keys: the current page's tab
+//    merges with the function area, the others are plain framed tabs.
+//  - Keys without a label that do something (the menu key, the undo keys)
+//    carry small pictures drawn here from lines and boxes.
+#include <algorithm>
+#include <string>
+
+#include "display/markup_layout.h"
+#include "display/markup_renderer.h"
+#include "keypad/keypad.h"
+#include "platform/bitmap.h"
+
+namespace zx {
+namespace {
+
+Rgb mix(Rgb a, Rgb b, int b_part_of_8) {
+    auto ch = [&](int ca, int cb) { return (ca * (8 - b_part_of_8) + cb * b_part_of_8) / 8; };
+    return rgb(ch(red_of(a), red_of(b)), ch(green_of(a), green_of(b)), ch(blue_of(a), blue_of(b)));
+}
+
+struct LabelFont {
+    int width;
+    int height;
+};
+
+LabelFont font_for(PadLayout pad, int key, std::u16string_view label) {
+    // The four arithmetic signs are thin: they get a size more.
+    bool sign = label.size() == 1 && std::u16string_view(u"+-*/").find(label[0]) != label.npos;
+    if (sign) return pad == PadLayout::Simple ? LabelFont{9, 19} : LabelFont{8, 17};
+    if (pad == PadLayout::Simple) return {7, 15};
+    if (pad == PadLayout::Scientific && key >= 33 && key <= 38 && label.size() == 1)
+        return {8, 16};  // the degree, minute and second signs
+    if (pad == PadLayout::Base) return key <= 20 || key >= 33 ? LabelFont{7, 14} : LabelFont{6, 12};
+    if ((key >= 1 && key <= 15) || key == 20) return {7, 14};
+    if (key >= 49) return {5, 10};  // function keys and page tabs
+    return {6, 12};
+}
+
+// Draws markup centred in face, stepping the font down until it fits. A
+// label that is still too wide at the smallest size (glyphs do not shrink)
+// is drawn on a scratch strip and narrowed into the face.
+void draw_label(Bitmap& target, MarkupRenderer& r, std::u16string_view label, const Rect& face,
+                LabelFont f, Rgb colour, Rgb face_colour) {
+    if (label.empty()) return;
+    int w = f.width, h = f.height;
+    int width = 0;
+    for (;;) {
+        r.set_markup_context(w, h, 700, 0.8);
+        width = measure_markup(label, r.markup_context(), r);
+        if (width <= face.width() - 2 || h <= 9) break;
+        h -= 1;
+        w = std::max(3, w - (h % 2));
+    }
+    r.set_text_colour(colour);
+    if (width <= face.width()) {
+        r.draw_markup(target, label, face, kTextCentre | kTextVCentre);
+        return;
+    }
+    Bitmap strip(width + 2, face.height());
+    fill_rect(strip, strip.bounds(), face_colour);
+    r.draw_markup(strip, label, strip.bounds(), kTextCentre | kTextVCentre);
+    stretch_block(target, face.left + 1, face.top, face.width() - 2, face.height(), strip, 0, 0,
+                  strip.width(), strip.height());
+}
+
+void raised_face(Bitmap& t, const Rect& face, Rgb fill, Rgb frame, bool pressed) {
+    Rgb body = pressed ? mix(fill, kBlack, 2) : fill;
+    fill_rect(t, face, body);
+    Rgb light = mix(body, kWhite, 3);
+    Rgb dark = mix(body, kBlack, 3);
+    Rgb top = pressed ? dark : light;
+    Rgb bottom = pressed ? light : dark;
+    draw_line(t, {face.left + 1, face.top + 1}, {face.right - 1, face.top + 1}, top);
+    draw_line(t, {face.left + 1, face.bottom - 2}, {face.right - 1, face.bottom - 2}, bottom);
+    frame_rect(t, face, frame);
+    // Round the corners off by one pixel.
+    Rgb bg = t.pixel(face.left - 1, face.top);
+    if (bg != kInvalidColour) {
+        t.set_pixel(face.left, face.top, bg);
+        t.set_pixel(face.right - 1, face.top, bg);
+        t.set_pixel(face.left, face.bottom - 1, bg);
+        t.set_pixel(face.right - 1, face.bottom - 1, bg);
+    }
+}
+
+// The menu key: a 3 x 3 grid of small squares.
+void menu_icon(Bitmap& t, const Rect& face, Rgb ink) {
+    int s = std::max(2, std::min(face.width(), face.height()) / 7);
+    int gap = s;
+    int total = 3 * s + 2 * gap;
+    int x0 = (face.left + face.right - total) / 2;
+    int y0 = (face.top + face.bottom - total) / 2;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            int x = x0 + c * (s + gap), y = y0 + r * (s + gap);
+            fill_rect(t, Rect{x, y, x + s, y + s}, ink);
+        }
+}
+
+// The undo keys: a hooked arrow pointing left.
+void undo_icon(Bitmap& t, const Rect& face, Rgb ink, bool swap) {
+    int cx = (face.left + face.right) / 2, cy = (face.top + face.bottom) / 2;
+    int half = std::max(4, std::min(face.width(), face.height()) / 3);
+    int top = cy - half / 2, bottom = cy + half / 2;
+    // The hook: right side down and back along the bottom.
+    for (int d = 0; d < 2; ++d) {
+        draw_line(t, {cx - half, top + d}, {cx + half / 2, top + d}, ink);
+        draw_line(t, {cx + half / 2 + d, top}, {cx + half / 2 + d, bottom}, ink);
+        draw_line(t, {cx - half / 2, bottom + d}, {cx + half / 2 + 2, bottom + d}, ink);
+    }
+    // Arrow head at the top left.
+    for (int i = 0; i <= 3; ++i) draw_line(t, {cx - half + i, top - i}, {cx - half + i, top + 2 + i}, ink);
+    if (swap) {
+        // A second head at the bottom left for the swap of text and copy.
+        for (int i = 0; i <= 3; ++i)
+            draw_line(t, {cx - half / 2 - i, bottom - i}, {cx - half / 2 - i, bottom + 2 + i}, ink);
+    }
+}
+
+bool is_menu_key(PadLayout pad, int key) {
+    return (pad == PadLayout::Base && key == 36) || (pad != PadLayout::Base && key == 26);
+}
+
+}  // namespace
+
+void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
+                  const SkinColours& colours, int pressed_key) {
+    fill_rect(target, kPadArea, colours[0]);
+    Rgb frame = colours[5];
+    auto keys = pad_keys(view.pad);
+
+    if (view.pad == PadLayout::Scientific) {
+        // The function area behind keys 49..80, in the selected tab's colour.
+        Rect area{0, key_rect(view.pad, 81).bottom, 240, key_rect(view.pad, 80).bottom};
+        fill_rect(target, area, mix(colours[0], kWhite, 1));
+    }
+
+    for (const KeyDef& k : keys) {
+        if (k.rect.empty()) continue;
+        Rect face{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom - 1};
+        std::u16string label = key_label(view, k.number);
+        bool pressed = k.number == pressed_key;
+        int cls = static_cast<int>(k.colour);
+
+        if (view.pad == PadLayout::Scientific && k.number >= 81) {
+            bool current = k.number - 81 == view.page;
+            Rect tab{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom};
+            if (current) {
+                fill_rect(target, tab, mix(colours[0], kWhite, 1));
+                draw_line(target, {tab.left, tab.top}, {tab.right, tab.top}, frame);
+                draw_line(target, {tab.left, tab.top}, {tab.left, tab.bottom}, frame);
+                draw_line(target, {tab.right - 1, tab.top}, {tab.right - 1, tab.bottom}, frame);
+                draw_label(target, renderer, label, tab, font_for(view.pad, k.number, label), colours[6],
+                           mix(colours[0], kWhite, 1));
+            } else {
+                fill_rect(target, tab, pressed ? mix(frame, kBlack, 2) : frame);
+                draw_line(target, {tab.left, tab.bottom - 1}, {tab.right, tab.bottom - 1},
+                          mix(frame, kBlack, 3));
+                draw_label(target, renderer, label, tab, font_for(view.pad, k.number, label), colours[6],
+                           pressed ? mix(frame, kBlack, 2) : frame);
+            }
+            continue;
+        }
+
+        // Keys that show nothing on this page or row are drawn as empty
+        // sockets so that the grid stays whole.
+        bool inert = label.empty() && !is_menu_key(view.pad, k.number) &&
+                     !(view.pad == PadLayout::Simple && k.number == 36) &&
+                     !(view.pad == PadLayout::Scientific && k.number == 27);
+        if (inert) {
+            frame_rect(target, face, mix(colours[0], frame, 3));
+            continue;
+        }
+        raised_face(target, face, colours[cls], frame, pressed);
+        Rect text_face = face;
+        if (pressed) {
+            text_face.top += 1;
+            text_face.bottom += 1;
+        }
+        Rgb ink = colours[6 + cls];
+        if (is_menu_key(view.pad, k.number)) {
+            menu_icon(target, text_face, ink);
+        } else if (label.empty()) {
+            undo_icon(target, text_face, ink, view.pad == PadLayout::Scientific);
+        } else {
+            draw_label(target, renderer, label, text_face, font_for(view.pad, k.number, label), ink,
+                       pressed ? mix(colours[cls], kBlack, 2) : colours[cls]);
+        }
+    }
+}
+
+}  // namespace zx

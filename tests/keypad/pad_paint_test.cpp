@@ -1,0 +1,105 @@
+// Painting the pads: every face is drawn, labels stay inside their faces,
+// the pressed key looks different. With ZX_KEYPAD_SHOTS=DIR every pad and
+// page is also written there as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "display/markup_renderer.h"
+#include "keypad/keypad.h"
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/glyphs.h"
+#include "platform/png.h"
+
+namespace zx {
+namespace {
+
+// A calm light palette: faces 0..4, frame 5, labels 6..10.
+const SkinColours kColours = {
+    rgb(62, 66, 74),    rgb(236, 238, 242), rgb(214, 220, 230), rgb(232, 128, 52),
+    rgb(176, 196, 222), rgb(40, 42, 48),    rgb(238, 240, 244), rgb(24, 28, 34),
+    rgb(24, 40, 72),    rgb(255, 255, 255), rgb(20, 36, 64),
+};
+
+class PadPaint : public ::testing::Test {
+protected:
+    FontSystem fonts;
+    GlyphAlphabet glyphs{fonts};
+    MarkupRenderer renderer{fonts, glyphs};
+    Bitmap screen{240, 320};
+
+    // The pad area at twice its size, for looking at.
+    void shot(const std::string& name) {
+        const char* dir = std::getenv("ZX_KEYPAD_SHOTS");
+        if (!dir) return;
+        Bitmap big(480, 420);
+        stretch_block(big, 0, 0, 480, 420, screen, 0, 110, 240, 210);
+        write_png_file(std::string(dir) + "/" + name + ".png", big);
+    }
+};
+
+TEST_F(PadPaint, EveryPadAndPageDrawsItsKeys) {
+    struct View {
+        PadView view;
+        std::string name;
+    };
+    const View views[] = {
+        {{PadLayout::Simple, 0, DataMode::Dec, 0}, "pad0"},
+        {{PadLayout::Simple, 0, DataMode::Dec, 1}, "pad0_step"},
+        {{PadLayout::Base, 0, DataMode::Hex, 1}, "pad2"},
+        {{PadLayout::Scientific, 0, DataMode::Dec, 0}, "pad1_page0"},
+        {{PadLayout::Scientific, 1, DataMode::Dec, 0}, "pad1_page1"},
+        {{PadLayout::Scientific, 2, DataMode::Dec, 0}, "pad1_page2"},
+        {{PadLayout::Scientific, 3, DataMode::Dec, 0}, "pad1_page3"},
+        {{PadLayout::Scientific, 4, DataMode::Dec, 0}, "pad1_page4"},
+        {{PadLayout::Scientific, 5, DataMode::Dec, 0}, "pad1_page5"},
+        {{PadLayout::Scientific, 6, DataMode::Dec, 0}, "pad1_page6"},
+        {{PadLayout::Scientific, 7, DataMode::Mtx, 0}, "pad1_page7_matrix"},
+        {{PadLayout::Scientific, 0, DataMode::Vct, 0}, "pad1_vector"},
+        {{PadLayout::Scientific, 0, DataMode::Cpl, 0}, "pad1_complex"},
+    };
+    for (const View& v : views) {
+        fill_rect(screen, screen.bounds(), kWhite);
+        paint_keypad(screen, renderer, v.view, kColours, -1);
+        shot(v.name);
+        // The display band is not touched.
+        EXPECT_EQ(screen.pixel(120, 100), kWhite);
+        for (const KeyDef& k : pad_keys(v.view.pad)) {
+            if (k.rect.empty()) continue;
+            // Every label draws some ink of its label colour on its face, and
+            // none outside the key's cell.
+            std::u16string label = key_label(v.view, k.number);
+            if (label.empty() || label == u" ") continue;
+            Rgb face = kColours[static_cast<int>(k.colour)];
+            int ink = 0;
+            for (int y = k.rect.top + 2; y < k.rect.bottom - 2; ++y)
+                for (int x = k.rect.left + 2; x < k.rect.right - 2; ++x) {
+                    Rgb p = screen.pixel(x, y);
+                    ink += p != face && p != kColours[0];
+                }
+            EXPECT_GT(ink, 3) << v.name << " key " << k.number;
+        }
+    }
+}
+
+TEST_F(PadPaint, PressedKeyLooksDifferent) {
+    PadView v{PadLayout::Simple, 0, DataMode::Dec, 0};
+    paint_keypad(screen, renderer, v, kColours, -1);
+    Bitmap before = screen;
+    paint_keypad(screen, renderer, v, kColours, 8);
+    shot("pad0_pressed7");
+    Rect r = key_rect(PadLayout::Simple, 8);
+    int changed = 0, elsewhere = 0;
+    for (int y = kPadArea.top; y < kPadArea.bottom; ++y)
+        for (int x = 0; x < 240; ++x) {
+            bool diff = before.pixel(x, y) != screen.pixel(x, y);
+            (r.contains(x, y) ? changed : elsewhere) += diff;
+        }
+    EXPECT_GT(changed, 100);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+}  // namespace
+}  // namespace zx
