@@ -1,0 +1,115 @@
+// Gamma, beta, Gauss-Legendre and the five distributions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numeric/distributions.h"
+
+namespace zx {
+namespace {
+
+constexpr int N = 52, T = 53, X = 54, Fi = 55, G = 149;
+const double kPi = 4.0 * std::atan(1.0);
+
+TEST(Gauss16, ExactForPolynomialsUpToDegree31AndOrientedByItsBounds) {
+    EXPECT_NEAR(gauss16([](double t) { return std::pow(t, 30) * 31.0; }, 0.0, 1.0), 1.0, 1e-14);
+    EXPECT_NEAR(gauss16([](double t) { return t * t; }, 3.0, 0.0), -9.0, 1e-13);
+    double sum_w = 0.0;
+    for (const GaussNode& n : kGauss16) sum_w += n.w;
+    EXPECT_NEAR(sum_w, 2.0, 1e-15);
+}
+
+TEST(GammaFn, KnownValues) {
+    EXPECT_EQ(gamma_fn(5.0), 24.0);
+    EXPECT_EQ(gamma_fn(1.0), 1.0);
+    EXPECT_NEAR(gamma_fn(0.5), std::sqrt(kPi), 2e-15);
+    EXPECT_NEAR(gamma_fn(1.5), std::sqrt(kPi) / 2, 2e-15);
+    // The product's tail is an approximation: a few parts in 1e8 away from
+    // the half-integers.
+    EXPECT_NEAR(gamma_fn(-0.5) / (-2 * std::sqrt(kPi)), 1.0, 1e-6);
+    EXPECT_NEAR(gamma_fn(10.3) / std::tgamma(10.3), 1.0, 1e-7);
+    EXPECT_TRUE(std::isinf(gamma_fn(0.0)));
+    EXPECT_TRUE(std::isinf(gamma_fn(-3.0)));
+}
+
+TEST(GammaFn, HugeArgumentsAreInfiniteWithoutWalkingTheChain) {
+    EXPECT_TRUE(std::isinf(gamma_fn(172.0)));
+    EXPECT_TRUE(std::isinf(gamma_fn(1e300)));
+    EXPECT_TRUE(std::isfinite(gamma_fn(171.5)));
+    EXPECT_TRUE(std::isnan(gamma_fn(NAN)));
+}
+
+TEST(BetaFn, ProductOfGammas) {
+    EXPECT_NEAR(beta_fn(2.0, 3.0), 1.0 / 12.0, 1e-15);
+    EXPECT_NEAR(beta_fn(0.5, 0.5), kPi, 1e-14);
+}
+
+TEST(Density, Examples) {
+    EXPECT_EQ(density(N, 0.0, 0.0, 1.0), 0.3989422804014327);
+    EXPECT_NEAR(density(T, 0.0, 1.0, 0.0), 1.0 / kPi, 1e-15);
+    EXPECT_NEAR(density(X, 2.0, 2.0, 0.0), 0.5 * std::exp(-1.0), 1e-15);
+    EXPECT_NEAR(density(G, 1.0, 2.0, 1.0), std::exp(-1.0), 1e-15);
+    EXPECT_NEAR(density(Fi, 1.0, 2.0, 2.0), 0.25, 1e-14);  // 1/(1+x)^2 for F(2,2)
+    for (int d : {X, Fi, G}) EXPECT_EQ(density(d, -1.0, 2.0, 2.0), 0.0) << d;
+    EXPECT_EQ(density(7, 1.0, 1.0, 1.0), 0.0);
+}
+
+TEST(Distribution, Examples) {
+    EXPECT_NEAR(distribution(N, 1.96, 0.0, 1.0), 0.97500210485, 5e-12);
+    EXPECT_NEAR(distribution(X, 2.0, 2.0, 0.0), 1.0 - std::exp(-1.0), 1e-15);
+    EXPECT_NEAR(distribution(G, 1.0, 2.0, 1.0), 0.2642411176571, 5e-14);
+    EXPECT_NEAR(distribution(Fi, 1.0, 2.0, 2.0), 0.5, 1e-12);
+    EXPECT_NEAR(distribution(T, 1.0, 1.0, 0.0), 0.75, 1e-12);  // 1/2 + atan(1)/pi
+    EXPECT_NEAR(distribution(N, -1.96, 0.0, 1.0), 1.0 - 0.97500210485, 5e-12);
+    EXPECT_NEAR(distribution(N, 12.0, 10.0, 2.0), distribution(N, 1.0, 0.0, 1.0), 1e-14);
+    EXPECT_NEAR(interval_probability(N, -1.0, 1.0, 0.0, 1.0), 0.6826894921, 1e-9);
+    EXPECT_EQ(distribution(7, 1.0, 1.0, 1.0), 0.0);
+}
+
+TEST(InverseDistribution, StepSearchResults) {
+    CoreState st;
+    double z = 0;
+    ASSERT_EQ(inverse_distribution(st, z, N, 0.975, 0.0, 1.0), 1);
+    EXPECT_NEAR(z, 1.9599609375, 1e-15);  // 1 plus steps of 0.1 * 2^k
+    ASSERT_EQ(inverse_distribution(st, z, N, 0.5, 0.0, 1.0), 1);
+    EXPECT_NEAR(z, 0.0, 2e-4);
+    ASSERT_EQ(inverse_distribution(st, z, X, 0.6321205588285, 2.0, 0.0), 1);
+    EXPECT_NEAR(z, 2.0, 2e-4);
+    ASSERT_EQ(inverse_distribution(st, z, N, 0.8413447460685429, 0.0, 1.0), 1);
+    EXPECT_EQ(z, 1.0);  // already within the tolerance at the start point
+    EXPECT_EQ(st.error_code, 0);
+}
+
+TEST(InverseDistribution, UnreachableProbabilitiesEndWithErrorDaten) {
+    struct Case {
+        int dist;
+        double a, p1, p2;
+    };
+    const Case cases[] = {
+        {N, 1.5, 0.0, 1.0},      // never reached
+        {N, -0.5, 0.0, 1.0},     // a negative probability
+        {X, 0.5, -2.0, 0.0},     // parameters without a distribution
+        {N, 0.5, 0.0, NAN},
+        {G, 2.0, 2.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        CoreState st;
+        double z = 7;
+        EXPECT_EQ(inverse_distribution(st, z, c.dist, c.a, c.p1, c.p2), 28) << c.dist << " " << c.a;
+        EXPECT_EQ(st.error_code, 28);
+        EXPECT_EQ(z, 0.0);
+    }
+}
+
+TEST(DistributionCodes, ParameterCounts) {
+    EXPECT_EQ(distribution_parameter_count(N), 2);
+    EXPECT_EQ(distribution_parameter_count(T), 1);
+    EXPECT_EQ(distribution_parameter_count(X), 1);
+    EXPECT_EQ(distribution_parameter_count(Fi), 2);
+    EXPECT_EQ(distribution_parameter_count(G), 2);
+    EXPECT_EQ(distribution_parameter_count(56), 0);
+    EXPECT_FALSE(is_distribution_code(106));
+}
+
+}  // namespace
+}  // namespace zx
