@@ -1,0 +1,60 @@
+// The Calculator: one object that owns every piece of state a running
+// calculator has below the shell.
+//
+// Key ideas:
+//  - No globals: the engine levels, the display value and last shown result
+//    (both in Engine), the memories, settings, error code and hint text (in
+//    CoreState), the code input (CodeText), the four definition lists, the
+//    input history and the text line (Engine::text_line) all live here. A
+//    test makes a fresh Calculator; two can live side by side.
+//  - Operations receive the Calculator (or the part of it they work on);
+//    everything that leaves the core goes through the Host.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/code_text.h"
+#include "engine/engine.h"
+#include "engine/pipeline.h"
+#include "input/input_history.h"
+#include "lists/definition_list.h"
+#include "numeric/core_state.h"
+#include "platform/host.h"
+
+namespace zx {
+
+class Calculator {
+public:
+    explicit Calculator(Host* host = nullptr);
+
+    CoreState core;
+    Engine engine;
+    CodeText code;
+    std::array<DefinitionList, 4> lists;  // by ListKind
+    InputHistory history;
+    Host* host = nullptr;
+
+    // Who else is using the code input: the equals key does not remember
+    // their evaluations in the history.
+    bool graphic_active = false;
+    bool table_active = false;
+    bool list_editing_code = false;
+    // The list editor collects a value: the equals key leaves ":D" and the
+    // result text in the code input.
+    bool list_collecting_value = false;
+
+    int data_type_choice = 0;  // the last choice of the data-type popup
+    bool last_syntax_failed = false;  // the last equals key stopped at the syntax check
+
+    DefinitionList& list(ListKind kind) { return lists[static_cast<size_t>(kind)]; }
+    const DefinitionList& list(ListKind kind) const { return lists[static_cast<size_t>(kind)]; }
+
+    // The pipeline's view of this calculator.
+    PipelineContext pipeline();
+};
+
+// A message box with an OK button, through the host (nothing without one).
+void notify_user(Calculator& calc, const std::u16string& caption, const std::u16string& text);
+
+}  // namespace zx

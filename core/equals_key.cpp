@@ -1,0 +1,53 @@
+#include "core/equals_key.h"
+
+#include "core/calculator.h"
+#include "display/bracket_count.h"
+#include "engine/number_text.h"
+#include "input/syntax_check.h"
+#include "numeric/error_codes.h"
+
+namespace zx {
+
+int equals_key(Calculator& calc) {
+    calc.last_syntax_failed = false;
+    if (calc.code.text.empty()) return 0;
+    calc.engine.text_line.clear();
+    // The code input is rewritten for the evaluation and put back afterwards,
+    // so the user keeps seeing the expression as entered.
+    const std::u16string backup = calc.code.text;
+    std::u16string text = backup;
+    merge_number_tokens(text);
+    apply_si_prefixes(text);
+
+    PipelineContext ctx = calc.pipeline();
+    const BracketCounters counters = count_brackets(text);
+    SyntaxCheckInput input{text, counters.round, counters.brace, calc.graphic_active};
+    const SyntaxCheckResult check =
+        syntax_check(ctx, input, [&calc](const std::u16string& caption, const std::u16string& message) {
+            notify_user(calc, caption, message);
+        });
+    if (!check.passed) {
+        calc.engine.text_line = u"Syntax Error";
+        calc.last_syntax_failed = true;
+        return 0;
+    }
+
+    reset_engine(calc.core, calc.engine);
+    const int rc = calculate(ctx, text);
+    // A failed calculation leaves the last result, "Ans" and the history as
+    // they were; the error box shows the code.
+    if (rc != kSuccess || calc.core.error_code > 2) return calc.core.error_code > 2 ? calc.core.error_code : rc;
+
+    format_result(calc.core, calc.engine);
+    calc.core.memories[kAnsMemory] = calc.engine.display;
+    if (calc.list_collecting_value) {
+        calc.code.text = u":D" + calc.engine.text_line;
+        count_tokens(calc.code);
+        return kSuccess;
+    }
+    if (!calc.list_editing_code && !calc.table_active && !calc.graphic_active)
+        remember_input(calc.history, backup);
+    return kSuccess;
+}
+
+}  // namespace zx

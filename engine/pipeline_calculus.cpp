@@ -1,0 +1,263 @@
+// The calculus pre-pass: sums, products, integrals and derivatives, nested
+// up to three deep, computed and replaced by their values before the walk.
+//
+// Key ideas:
+//  - A construct is op var ( lower , upper , expression ) — the derivative
+//    has only its point before the expression. A calculus operator inside
+//    the expression starts a nested construct; the text before it is that
+//    level's prefix, the text after the inner construct up to the level's
+//    own closing bracket its suffix.
+//  - Each level is evaluated for every value of its variable: the innermost
+//    expression directly, an outer level as prefix + inner result + suffix.
+//    Bounds of an inner level may use the outer variables.
+//  - Variable values go into the text as decimal numbers with the current
+//    precision, so the precision setting bounds the accuracy of the result.
+//  - Work is bounded: all levels together may spend kCalculusTermLimit
+//    evaluations (error 30 beyond), and a fourth level is a syntax error.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/pipeline.h"
+#include "engine/pipeline_text.h"
+#include "numeric/distributions.h"
+#include "numeric/error_codes.h"
+
+namespace zx {
+
+using namespace pipe;
+
+namespace {
+
+struct Level {
+    int op = 0;
+    char16_t var = 0;
+    std::u16string_view lower, upper;
+    std::u16string_view prefix, suffix;  // outer levels only
+    int open_depth = 0;                  // bracket depth of the prefix where the inner construct began
+};
+
+struct Construct {
+    Level levels[kCalculusLevels];
+    int count = 0;
+    std::u16string_view expression;  // of the innermost level
+    int from = 0, to = 0;            // text span of the whole construct
+};
+
+enum class Parse { Complete, Unfinished, Malformed };
+
+bool is_calculus(const PipeToken& t) { return t.is_operator() && t.code >= 144 && t.code <= 147; }
+
+// Collects a bound up to the next separator outside its own brackets.
+Parse collect_bound(std::u16string_view text, const std::vector<PipeToken>& toks, size_t& j,
+                    std::u16string_view& out) {
+    const size_t start = j;
+    int depth = 0;
+    for (; j < toks.size(); ++j) {
+        if (depth == 0 && toks[j].is_op(41)) break;
+        if (depth == 0 && toks[j].is_op(37)) return Parse::Malformed;  // the construct closed early
+        depth += depth_change(toks[j]);
+        if (depth < 0) depth = 0;
+    }
+    if (j >= toks.size()) return Parse::Unfinished;
+    out = token_span(text, toks, start, j);
+    ++j;
+    return out.empty() ? Parse::Malformed : Parse::Complete;
+}
+
+Parse parse_construct(std::u16string_view text, const std::vector<PipeToken>& toks, size_t i, Construct& c) {
+    c.from = toks[i].pos;
+    size_t j = i;
+    for (;;) {
+        Level& L = c.levels[c.count++];
+        L.op = toks[j].code;
+        ++j;
+        if (j >= toks.size()) return Parse::Unfinished;
+        if (toks[j].kind != TokenKind::Variable) return Parse::Malformed;
+        L.var = toks[j].letter;
+        ++j;
+        if (j >= toks.size()) return Parse::Unfinished;
+        if (!toks[j].is_op(36)) return Parse::Malformed;
+        ++j;
+        Parse p = collect_bound(text, toks, j, L.lower);
+        if (p != Parse::Complete) return p;
+        if (L.op != 147) {
+            p = collect_bound(text, toks, j, L.upper);
+            if (p != Parse::Complete) return p;
+        }
+        // The expression, up to the closing bracket of this level or the
+        // start of a nested construct.
+        const size_t start = j;
+        int depth = 0;
+        bool nested = false;
+        for (; j < toks.size(); ++j) {
+            const PipeToken& t = toks[j];
+            if (is_calculus(t)) {
+                if (c.count == kCalculusLevels) return Parse::Malformed;
+                L.prefix = token_span(text, toks, start, j);
+                L.open_depth = depth;
+                nested = true;
+                break;
+            }
+            if (depth == 0 && (t.is_op(37) || t.is_op(39))) break;
+            depth += depth_change(t);
+        }
+        if (nested) continue;
+        if (j >= toks.size()) return Parse::Unfinished;
+        c.expression = token_span(text, toks, start, j);
+        ++j;
+        break;
+    }
+    // The suffixes of the outer levels, innermost outward.
+    for (int k = c.count - 2; k >= 0; --k) {
+        Level& L = c.levels[k];
+        const size_t start = j;
+        int depth = L.open_depth;
+        for (; j < toks.size(); ++j) {
+            if (depth == 0 && (toks[j].is_op(37) || toks[j].is_op(39))) break;
+            depth += depth_change(toks[j]);
+            if (depth < 0) depth = 0;
+        }
+        if (j >= toks.size()) return Parse::Unfinished;
+        L.suffix = token_span(text, toks, start, j);
+        ++j;
+    }
+    c.to = toks[j - 1].end();
+    return Parse::Complete;
+}
+
+class Evaluator {
+public:
+    Evaluator(PipelineContext& ctx, const Construct& c) : ctx_(ctx), c_(c) {
+        for (int k = 0; k < c.count; ++k) letters_[k] = c.levels[k].var;
+    }
+
+    // The value of level k with the variables of the outer levels set.
+    int level(int k, double& result) {
+        const Level& L = c_.levels[k];
+        double lower = 0.0, upper = 0.0;
+        int rc = evaluate_bracketed(ctx_, L.lower, letters_, values_, k, lower);
+        if (rc != kSuccess) return rc;
+        if (L.op != 147) {
+            rc = evaluate_bracketed(ctx_, L.upper, letters_, values_, k, upper);
+            if (rc != kSuccess) return rc;
+        }
+        switch (L.op) {
+        case 144:
+        case 145: return series(k, L.op == 144, lower, upper, result);
+        case 146: return integral(k, lower, upper, result);
+        default: return derivative(k, lower, result);
+        }
+    }
+
+private:
+    // The level's function at the value already placed in values_[k].
+    int f(int k, double& out) {
+        if (++ctx_.calculus_terms > kCalculusTermLimit) return ctx_.core.set_error(kErrCalculationStopped);
+        if (k == c_.count - 1) return evaluate_bracketed(ctx_, c_.expression, letters_, values_, k + 1, out);
+        double inner = 0.0;
+        int rc = level(k + 1, inner);
+        if (rc != kSuccess) return rc;
+        const Level& L = c_.levels[k];
+        std::u16string text(L.prefix);
+        text += number_token(ctx_.core, inner);
+        text += L.suffix;
+        return evaluate_bracketed(ctx_, text, letters_, values_, k + 1, out);
+    }
+
+    int series(int k, bool sum, double lower, double upper, double& result) {
+        // Bounds beyond any count the term limit allows would also overflow
+        // the integer conversion: stop them before it.
+        constexpr double kRange = 1e12;
+        if (!(std::fabs(lower) < kRange) || !(std::fabs(upper) < kRange))
+            return ctx_.core.set_error(kErrCalculationStopped);
+        int64_t a = static_cast<int64_t>(lower);
+        int64_t b = static_cast<int64_t>(upper);
+        if (a > b) std::swap(a, b);
+        if (b - a + 1 > kCalculusTermLimit - ctx_.calculus_terms)
+            return ctx_.core.set_error(kErrCalculationStopped);
+        double acc = sum ? 0.0 : 1.0;
+        for (int64_t v = a; v <= b; ++v) {
+            values_[k] = ascii_text(std::to_string(v));
+            double term = 0.0;
+            int rc = f(k, term);
+            if (rc != kSuccess) return rc;
+            acc = sum ? acc + term : acc * term;
+        }
+        result = acc;
+        return kSuccess;
+    }
+
+    int integral(int k, double lower, double upper, double& result) {
+        const double half = (upper - lower) / 2.0;
+        const double middle = (upper + lower) / 2.0;
+        double acc = 0.0;
+        for (const GaussNode& n : kGauss16) {
+            const double x = n.t * half + middle;
+            values_[k] = decimal_text(ctx_.core, x);
+            double fx = 0.0;
+            int rc = f(k, fx);
+            if (rc != kSuccess) return rc;
+            acc = acc + n.w * half * fx;
+        }
+        result = acc;
+        return kSuccess;
+    }
+
+    int derivative(int k, double x0, double& result) {
+        constexpr double h = 0.00001;
+        double fx[3];
+        const double at[3] = {x0, x0 + h, x0 + 2.0 * h};
+        for (int s = 0; s < 3; ++s) {
+            values_[k] = decimal_text(ctx_.core, at[s]);
+            int rc = f(k, fx[s]);
+            if (rc != kSuccess) return rc;
+        }
+        // Dividing by 2h is a multiplication by the double just below 50000.
+        result = (-3.0 * fx[0] + 4.0 * fx[1] - fx[2]) * 49999.99999999999;
+        return kSuccess;
+    }
+
+    PipelineContext& ctx_;
+    const Construct& c_;
+    char16_t letters_[kCalculusLevels] = {};
+    std::u16string values_[kCalculusLevels];
+};
+
+}  // namespace
+
+int compute_calculus(PipelineContext& ctx, std::u16string& work, int pos, bool check_only, int& end) {
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    size_t i = 0;
+    while (i < toks.size() && toks[i].pos < pos) ++i;
+    end = pos;
+    if (i == toks.size() || !is_calculus(toks[i])) return check_only ? 0 : ctx.core.set_error(kErrSyntax);
+
+    Construct c;
+    const Parse p = parse_construct(work, toks, i, c);
+    if (p == Parse::Malformed || (p == Parse::Unfinished && !check_only)) return ctx.core.set_error(kErrSyntax);
+    if (p == Parse::Unfinished) return 0;
+    if (check_only) {
+        end = c.to;
+        return 1;
+    }
+
+    const int innermost = c.levels[c.count - 1].op;
+    if (innermost == 146 || innermost == 147) ctx.core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Rad);
+
+    Evaluator ev(ctx, c);
+    double value = 0.0;
+    int rc = ev.level(0, value);
+    if (rc != kSuccess) return rc;
+
+    const int outer = c.levels[0].op;
+    std::u16string repl = number_token(ctx.core, value);
+    if (outer == 146 || outer == 147) repl = u":O36" + repl + u":O37";
+    if (!replace_span(ctx.core, work, c.from, c.to - c.from, repl)) return kErrInputToLong;
+    end = c.from;
+    return kSuccess;
+}
+
+}  // namespace zx

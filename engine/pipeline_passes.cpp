@@ -1,0 +1,438 @@
+// The text-rewriting passes of the pipeline and calculate, which runs them
+// in their fixed order.
+#include <cmath>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "engine/number_text.h"
+#include "engine/pipeline.h"
+#include "engine/pipeline_text.h"
+#include "lists/definition_list.h"
+#include "numeric/error_codes.h"
+
+namespace zx {
+
+using namespace pipe;
+
+namespace {
+
+bool starts_with(std::u16string_view s, std::u16string_view prefix) {
+    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+}
+
+bool is_dms_unit(const PipeToken& t) {
+    return t.is_operator() && (t.code == 87 || t.code == 88 || t.code == 89);
+}
+
+bool is_distribution_kind(const PipeToken& t) {
+    return t.is_operator() && (t.code == 49 || t.code == 50 || t.code == 51 || t.code == 106);
+}
+
+bool is_calculus_operator(const PipeToken& t) {
+    return t.is_operator() && t.code >= 144 && t.code <= 147;
+}
+
+// An argument token's number, or -1 for the plotted variable (no number).
+int argument_number(std::u16string_view payload) {
+    if (payload.empty() || payload.size() > 2) return -1;
+    int v = 0;
+    for (char16_t c : payload) {
+        if (c < u'0' || c > u'9') return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+}  // namespace
+
+int substitute_constants(PipelineContext& ctx, std::u16string& work) {
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    // Rewrite from the end so that earlier positions stay valid; each
+    // reference is replaced once and the inserted text is not scanned again,
+    // so a constant whose value refers to a constant cannot loop.
+    for (size_t k = toks.size(); k-- > 0;) {
+        const PipeToken& t = toks[k];
+        if (t.kind != TokenKind::Constant) continue;
+        std::u16string value;
+        if (ctx.constants) value = constant_value(*ctx.constants, small_int(t.payload));
+        // A reference the loaded list does not hold counts as 0.
+        if (value.empty()) value = u":D0";
+        if (!replace_span(ctx.core, work, t.pos, t.len, value)) return kErrInputToLong;
+    }
+    return kSuccess;
+}
+
+int substitute_memories(PipelineContext& ctx, std::u16string& work) {
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    for (size_t k = toks.size(); k-- > 0;) {
+        const PipeToken& t = toks[k];
+        if (t.kind != TokenKind::Memory) continue;
+        const int n = small_int(t.payload);
+        if (n < 0 || n >= kMemoryCount) continue;
+        const Value& m = ctx.core.memories[static_cast<size_t>(n)];
+        // Only real memories become numbers; complex, vector and matrix
+        // memories stay references for the engine to recall.
+        if (m.value_type() != ValueType::Real) continue;
+        if (!replace_span(ctx.core, work, t.pos, t.len, number_token(ctx.core, m.data[0])))
+            return kErrInputToLong;
+    }
+    return kSuccess;
+}
+
+int expand_user_functions(PipelineContext& ctx, std::u16string& work, bool& found) {
+    found = false;
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    size_t i = 0;
+    while (i < toks.size() && toks[i].kind != TokenKind::Function) ++i;
+    if (i == toks.size()) return kSuccess;
+    found = true;
+    const int item = small_int(toks[i].payload);
+    const std::u16string expr = ctx.functions ? function_expression(*ctx.functions, item) : std::u16string();
+    const std::u16string_view text(work);
+
+    auto wrap = [](std::u16string body) {
+        if (starts_with(body, u":O38")) return body;
+        return u":O36" + body + u":O37";
+    };
+
+    if (i + 1 >= toks.size() || !toks[i + 1].is_op(36)) {
+        if (!replace_span(ctx.core, work, toks[i].pos, toks[i].len, wrap(expr))) return kErrInputToLong;
+        return kSuccess;
+    }
+
+    // Collect the arguments: separators and the closing bracket count only
+    // at the call's own depth, so a nested call or literal keeps its commas.
+    std::vector<std::u16string_view> args;
+    std::vector<int> arg_tokens;
+    size_t start = i + 2;
+    size_t end_index = toks.size();
+    int depth = 0;
+    bool closed = false;
+    for (size_t j = i + 2; j < toks.size(); ++j) {
+        const PipeToken& t = toks[j];
+        if (depth == 0 && t.is_op(41)) {
+            args.push_back(token_span(text, toks, start, j));
+            arg_tokens.push_back(static_cast<int>(j - start));
+            start = j + 1;
+            continue;
+        }
+        if (depth == 0 && (t.is_op(37) || t.is_op(39))) {
+            args.push_back(token_span(text, toks, start, j));
+            arg_tokens.push_back(static_cast<int>(j - start));
+            end_index = j + 1;
+            closed = true;
+            break;
+        }
+        depth += depth_change(t);
+        if (depth < 0) depth = 0;
+    }
+    if (!closed) {
+        // An unclosed call takes the rest of the text as its last argument.
+        args.push_back(token_span(text, toks, start, toks.size()));
+        arg_tokens.push_back(static_cast<int>(toks.size() - start));
+    }
+    if (args.size() > static_cast<size_t>(kMaxFunctionArguments)) args.resize(kMaxFunctionArguments);
+    for (const auto& a : args)
+        if (a.size() > static_cast<size_t>(kArgumentTextLimit)) return ctx.core.set_error(kErrInputToLong);
+
+    // Each argument token of the expression is replaced once; an argument of
+    // more than one token is bracketed so that it keeps its own precedence.
+    std::vector<PipeToken> body;
+    split_tokens(expr, body);
+    std::u16string out;
+    size_t copied = 0;
+    for (const PipeToken& t : body) {
+        if (t.kind != TokenKind::Argument) continue;
+        const int k = argument_number(t.payload);
+        if (k < 0 || static_cast<size_t>(k) >= args.size()) continue;
+        out.append(expr, copied, static_cast<size_t>(t.pos) - copied);
+        if (arg_tokens[static_cast<size_t>(k)] > 1) {
+            out += u":O36";
+            out += args[static_cast<size_t>(k)];
+            out += u":O37";
+        } else {
+            out += args[static_cast<size_t>(k)];
+        }
+        copied = static_cast<size_t>(t.end());
+        if (out.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
+    }
+    out.append(expr, copied, std::u16string::npos);
+
+    const int from = toks[i].pos;
+    const int to = end_index < toks.size() ? toks[end_index].pos
+                                           : (closed ? toks[end_index - 1].end() : toks.back().end());
+    if (!replace_span(ctx.core, work, from, to - from, wrap(std::move(out)))) return kErrInputToLong;
+    return kSuccess;
+}
+
+int convert_dms(PipelineContext& ctx, std::u16string& work, bool& found) {
+    found = false;
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    size_t i = 0;
+    while (i + 1 < toks.size() && !(toks[i].is_number() && is_dms_unit(toks[i + 1]))) ++i;
+    if (i + 1 >= toks.size()) return kSuccess;
+    found = true;
+    std::u16string_view parts[3];
+    size_t j = i;
+    while (j + 1 < toks.size() && toks[j].is_number() && is_dms_unit(toks[j + 1])) {
+        parts[toks[j + 1].code - 87] = toks[j].payload;  // a unit given twice keeps the last
+        j += 2;
+    }
+    double sum = 0.0;
+    sum = sum + parse_number(ctx.core, parts[0], ParseKind::Decimal);
+    sum = sum + parse_number(ctx.core, parts[1], ParseKind::Decimal) / 60.0;
+    sum = sum + parse_number(ctx.core, parts[2], ParseKind::Decimal) / 3600.0;
+    switch (ctx.core.angle_unit()) {
+    case AngleUnit::Grad: sum = sum * 10.0 / 9.0; break;
+    case AngleUnit::Rad: sum = sum * (4.0 * std::atan(1.0)) / 180.0; break;
+    default: break;
+    }
+    const int from = toks[i].pos;
+    const int to = toks[j - 1].end();
+    if (!replace_span(ctx.core, work, from, to - from, number_token(ctx.core, sum))) return kErrInputToLong;
+    return kSuccess;
+}
+
+int insert_implicit_products(std::u16string& work) {
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    for (size_t k = toks.size(); k-- > 1;) {
+        if (toks[k].is_number() && toks[k - 1].is_number()) {
+            if (work.size() + 4 > static_cast<size_t>(kWorkingTextLimit)) return kErrInputToLong;
+            work.insert(static_cast<size_t>(toks[k].pos), u":O3");
+        }
+    }
+    return kSuccess;
+}
+
+int compute_fraction(PipelineContext& ctx, std::u16string& work, int pos, bool check_only, int& end) {
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    size_t i = 0;
+    while (i < toks.size() && !(toks[i].pos >= pos && toks[i].is_op(90))) ++i;
+    if (i == toks.size()) return 0;
+    // The template: 90 ( a , b / c ); the operators must come in this order.
+    static constexpr int kOrder[4] = {36, 41, 4, 37};
+    std::u16string_view part[3];
+    bool seen[3] = {false, false, false};
+    int stage = 0;  // operators matched so far
+    size_t j = i + 1;
+    for (; j < toks.size() && stage < 4; ++j) {
+        const PipeToken& t = toks[j];
+        if (t.is_operator()) {
+            if (t.code != kOrder[stage]) return 0;
+            ++stage;
+            continue;
+        }
+        if (!t.is_number() || stage == 0) return 0;
+        const int slot = stage - 1;
+        if (seen[slot]) return 0;  // one number per slot
+        seen[slot] = true;
+        part[slot] = t.payload;
+    }
+    if (stage < 4) return 0;
+    if (j < toks.size() && toks[j].is_op(90)) {
+        ctx.core.set_error(kErrSyntax);
+        return 0;
+    }
+    const double a = parse_number(ctx.core, part[0], ParseKind::Decimal);
+    const double b = parse_number(ctx.core, part[1], ParseKind::Decimal);
+    const double c = parse_number(ctx.core, part[2], ParseKind::Decimal);
+    if (!(a >= 0.0) || !(b >= 0.0) || !(c > 0.0)) return 0;
+    const int after = toks[j - 1].end();
+    if (check_only) {
+        end = after;
+        return 1;
+    }
+    const int from = toks[i].pos;
+    if (!replace_span(ctx.core, work, from, after - from, number_token(ctx.core, a + b / c))) return 0;
+    end = from;
+    return 1;
+}
+
+bool move_determinant(std::u16string& work) {
+    // A moved determinant is written as the matrix-line token ":M45", which
+    // the walker treats exactly like ":O45"; that marks it as done, so every
+    // determinant moves once, nested ones included, and the loop ends.
+    bool moved = false;
+    std::vector<PipeToken> toks;
+    for (;;) {
+        split_tokens(work, toks);
+        size_t i = 0;
+        while (i < toks.size() && !toks[i].is_op(45)) ++i;
+        if (i == toks.size()) return moved;
+        const size_t det_pos = static_cast<size_t>(toks[i].pos);
+        const size_t det_len = static_cast<size_t>(toks[i].len);
+        size_t open = i + 1;
+        while (open < toks.size() && !toks[open].is_op(36) && !toks[open].is_op(38)) ++open;
+        size_t close = toks.size();
+        if (open < toks.size()) {
+            const int opening = toks[open].code;
+            const int closing = opening + 1;
+            int depth = 0;
+            for (size_t k = open; k < toks.size(); ++k) {
+                if (toks[k].is_op(opening)) ++depth;
+                if (toks[k].is_op(closing) && --depth == 0) {
+                    close = k;
+                    break;
+                }
+            }
+        }
+        const std::u16string marker = u":M" + std::u16string(toks[i].payload);
+        if (close == toks.size()) {
+            work.replace(det_pos, det_len, marker);  // no operand: leave it in place
+            continue;
+        }
+        const size_t after = static_cast<size_t>(toks[close].end());
+        work.insert(after, marker);
+        work.erase(det_pos, det_len);
+        moved = true;
+    }
+}
+
+int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    size_t i = 0;
+    while (i < toks.size()) {
+        if (!toks[i].is_op(38)) {
+            ++i;
+            continue;
+        }
+        size_t start = i + 1;
+        size_t j = start;
+        for (; j <= toks.size(); ++j) {
+            const bool at_end = j == toks.size();
+            const bool separator =
+                !at_end && (toks[j].is_op(41) || toks[j].is_op(40) || toks[j].is_op(39) || toks[j].is_op(38));
+            if (!at_end && !separator) continue;
+            if (j > start) {
+                const std::u16string element(token_span(work, toks, start, j));
+                double v = 0.0;
+                const int rc = evaluate_bracketed(ctx, element, nullptr, nullptr, 0, v);
+                if (rc != kSuccess) return rc;
+                const int from = toks[start].pos;
+                const int to = toks[j - 1].end();
+                if (!replace_span(ctx.core, work, from, to - from, number_token(ctx.core, v)))
+                    return kErrInputToLong;
+                split_tokens(work, toks);
+                j = start + 1;  // the separator now follows the one number token
+            }
+            if (j >= toks.size() || toks[j].is_op(39) || toks[j].is_op(38)) break;
+            start = j + 1;
+        }
+        i = j;  // the search goes on with the next "{"
+    }
+    return kSuccess;
+}
+
+void apply_si_prefixes(std::u16string& text) {
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    for (size_t k = toks.size(); k-- > 0;) {
+        const PipeToken& t = toks[k];
+        if (!t.is_operator() || t.code < 92 || t.code > 105) continue;
+        static constexpr double kMultiplier[14] = {1e12, 1e9,  1e6,  1e3,   100,   10,    0.1,
+                                                   0.01, 1e-3, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18};
+        const int idx = t.code - 92;
+        char buf[64];
+        if (t.code == 96 || t.code == 97)
+            std::snprintf(buf, sizeof buf, ":D%d", static_cast<int>(kMultiplier[idx]));
+        else if (t.code == 98 || t.code == 99)
+            std::snprintf(buf, sizeof buf, ":D%f", kMultiplier[idx]);
+        else
+            std::snprintf(buf, sizeof buf, ":D%e", kMultiplier[idx]);
+        std::u16string repl = ascii_text(buf);
+        if (k > 0 && toks[k - 1].is_number()) repl = u":O3" + repl;  // 5 k means 5 x 1000
+        text.replace(static_cast<size_t>(t.pos), static_cast<size_t>(t.len), repl);
+    }
+}
+
+int calculate(PipelineContext& ctx, std::u16string_view text) {
+    if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
+    std::u16string work(text);
+    ctx.calculus_terms = 0;
+
+    int rc = substitute_constants(ctx, work);
+    if (rc != kSuccess) return rc;
+    rc = substitute_memories(ctx, work);
+    if (rc != kSuccess) return rc;
+    for (int n = 0;; ++n) {
+        bool found = false;
+        rc = expand_user_functions(ctx, work, found);
+        if (rc != kSuccess) return rc;
+        if (!found) break;
+        if (n >= kExpansionLimit) return ctx.core.set_error(kErrInputToLong);
+    }
+    for (;;) {
+        bool found = false;
+        rc = convert_dms(ctx, work, found);
+        if (rc != kSuccess) return rc;
+        if (!found) break;
+    }
+
+    // Products of neighbouring numbers and the constructs, left to right.
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    size_t i = 0;
+    while (i < toks.size()) {
+        const PipeToken t = toks[i];
+        if (t.is_number() && i + 1 < toks.size() && toks[i + 1].is_number()) {
+            if (!replace_span(ctx.core, work, toks[i + 1].pos, 0, u":O3")) return kErrInputToLong;
+            split_tokens(work, toks);
+            i += 2;
+            continue;
+        }
+        int end = 0;
+        if (is_distribution_kind(t)) {
+            rc = compute_distributions(ctx, work, t.pos, false, end);
+            if (rc != kSuccess) return rc;
+            split_tokens(work, toks);
+            continue;
+        }
+        if (t.is_op(90)) {
+            if (compute_fraction(ctx, work, t.pos, false, end) != 1) {
+                ctx.core.hint_text = u"Error";
+                return kSuccess;
+            }
+            split_tokens(work, toks);
+            continue;
+        }
+        if (is_calculus_operator(t)) {
+            rc = compute_calculus(ctx, work, t.pos, false, end);
+            if (rc != kSuccess) return rc;
+            split_tokens(work, toks);
+            continue;
+        }
+        ++i;
+    }
+
+    move_determinant(work);
+    rc = evaluate_literal_elements(ctx, work);
+    if (rc != kSuccess) return rc;
+    return walk_tokens(ctx, work);
+}
+
+int evaluate_at(PipelineContext& ctx, std::u16string_view text, double x, double& result) {
+    result = 0.0;
+    std::u16string work(text);
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    const std::u16string number = number_token(ctx.core, x);
+    for (size_t k = toks.size(); k-- > 0;) {
+        if (toks[k].kind != TokenKind::Argument) continue;
+        if (work.size() + number.size() > static_cast<size_t>(kWorkingTextLimit))
+            return ctx.core.set_error(kErrInputToLong);
+        work.replace(static_cast<size_t>(toks[k].pos), static_cast<size_t>(toks[k].len), number);
+    }
+    reset_engine(ctx.core, ctx.engine);
+    const int rc = calculate(ctx, work);
+    result = ctx.engine.display.data[0];
+    return rc;
+}
+
+}  // namespace zx

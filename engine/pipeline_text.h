@@ -1,0 +1,64 @@
+// Helpers the pipeline passes share: a token list with positions, operator
+// codes, bounded rewrites of the working text and number tokens.
+//
+// Key ideas:
+//  - A pass splits the working text once into tokens that know where they
+//    stand, decides, and rewrites a span; after a rewrite it splits again.
+//    The split stops at a token with an unknown kind letter, as every walker
+//    does; the text behind it is carried along untouched.
+//  - Every rewrite goes through replace_span, which refuses (error 21) to
+//    grow the working text past its limit.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/code_text.h"
+#include "engine/pipeline.h"
+
+namespace zx {
+
+// The helpers live in their own namespace so their plain names stay private
+// to the pipeline and the syntax check.
+namespace pipe {
+
+struct PipeToken {
+    TokenKind kind = TokenKind::None;
+    char16_t letter = 0;
+    int pos = 0;   // place of the ":"
+    int len = 0;   // ":" + letter + payload
+    int code = 0;  // operator code of ":O" and ":M" tokens, else 0
+    std::u16string_view payload;
+    int end() const { return pos + len; }
+    bool is_op(int c) const { return kind == TokenKind::Operator && code == c; }
+    bool is_operator() const { return kind == TokenKind::Operator; }
+    bool is_number() const { return kind == TokenKind::Number; }
+};
+
+// The tokens of text up to (not including) the first unknown one.
+void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);
+
+// A lenient decimal integer: optional sign, digits, clamped to +-1000000.
+int small_int(std::u16string_view text);
+
+// Replaces work[pos, pos+len) by repl. Refuses with error 21 (returns false)
+// when the result would be longer than the working-text limit.
+bool replace_span(CoreState& core, std::u16string& work, int pos, int len, std::u16string_view repl);
+
+// ":D" and x in decimal with the current precision.
+std::u16string number_token(const CoreState& core, double x);
+// x in decimal with the current precision.
+std::u16string decimal_text(const CoreState& core, double x);
+
+std::u16string ascii_text(std::string_view s);
+
+// Text of tokens [first, last) of a split, as a view into text.
+std::u16string_view token_span(std::u16string_view text, const std::vector<PipeToken>& toks,
+                               size_t first, size_t last);
+
+// Bracket depth change of a token: +1 for "(" and "{", -1 for ")" and "}".
+int depth_change(const PipeToken& t);
+
+}  // namespace pipe
+}  // namespace zx

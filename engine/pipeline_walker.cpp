@@ -1,0 +1,179 @@
+// The token walker: replays a rewritten code text into the engine as a
+// stream of entries, and the bracketed evaluation the construct passes use.
+//
+// Key ideas:
+//  - A number token only collects its text; the operator that follows it
+//    feeds the number together with that operator, as a key press would.
+//  - Prefix functions (sin, ln, ...) wait on a small stack until the bracket
+//    that follows them closes: each entry counts the brackets opened and
+//    closed since it was pushed, and is applied when the two counts agree.
+//  - Postfix functions act at once, on the waiting number or on the value of
+//    the bracket just closed.
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/pipeline.h"
+#include "engine/pipeline_text.h"
+#include "numeric/error_codes.h"
+
+namespace zx {
+
+using namespace pipe;
+
+namespace {
+
+struct PendingFunction {
+    int code = 0;
+    int opened = 0;
+    int closed = 0;
+    int follow_up = 0;
+};
+
+bool is_postfix(int code) {
+    return (code >= 6 && code <= 11) || code == 13 || code == 14 || code == 42 || code == 143;
+}
+
+bool is_trig(int code) { return (code >= 24 && code <= 35) || (code >= 67 && code <= 78); }
+
+bool acts_on_current(int code) { return code == 45 || code == 139 || code == 142; }
+
+// One entry: the current operator becomes code and the text is fed with the
+// given entry state.
+int feed(CoreState& core, Engine& engine, int code, int state, std::u16string_view text) {
+    set_operator(engine, code);
+    set_entry_state(engine, state);
+    return enter_text(core, engine, text);
+}
+
+}  // namespace
+
+int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
+    CoreState& core = ctx.core;
+    Engine& engine = ctx.engine;
+    std::array<PendingFunction, kPendingFunctionLimit> stack{};
+    int depth = 0;
+    std::u16string_view entry;
+    bool waiting = false;
+
+    // After a reset the current operator is 0, which the engine ignores: this
+    // only publishes the empty state.
+    int rc = enter_text(core, engine, u"");
+    if (rc != kSuccess) return rc;
+
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    for (size_t i = 0; i < toks.size(); ++i) {
+        const PipeToken& t = toks[i];
+        const PipeToken* u = i + 1 < toks.size() ? &toks[i + 1] : nullptr;
+        if (t.is_number()) {
+            entry = t.payload.substr(0, kEntryTextLimit);
+            waiting = true;
+            continue;
+        }
+        if (t.kind == TokenKind::Memory) {
+            set_operator(engine, +Op::MemoryRecall);
+            rc = enter_text(core, engine, t.payload);
+            if (rc != kSuccess) return rc;
+            continue;
+        }
+        const bool op_token = t.kind == TokenKind::Operator;
+        if ((op_token || t.kind == TokenKind::Matrix) && acts_on_current(t.code)) {
+            rc = feed(core, engine, t.code, 1, u"");
+            if (rc != kSuccess) return rc;
+            continue;
+        }
+        if (!op_token) continue;  // every other kind is not the engine's
+        const int code = t.code;
+        if (precedence_class(code) == kClassFunction) {
+            if (is_trig(code) && u && u->is_operator() && is_postfix(u->code)) {
+                if (depth >= kPendingFunctionLimit) return core.set_error(kErrBlockOverFlow);
+                stack[static_cast<size_t>(depth++)] = {code, 0, 0, u->code};
+                ++i;  // sine followed by the square key squares the sine
+                continue;
+            }
+            if (is_postfix(code)) {
+                rc = waiting ? feed(core, engine, code, 2, entry) : feed(core, engine, code, 1, u"");
+                waiting = false;
+                if (rc != kSuccess) return rc;
+                continue;
+            }
+            if ((code == 18 || code == 19) && u && u->is_number()) {
+                rc = feed(core, engine, code, 2, u->payload.substr(0, kEntryTextLimit));
+                waiting = false;
+                ++i;
+                if (rc != kSuccess) return rc;
+                continue;
+            }
+            if (depth >= kPendingFunctionLimit) return core.set_error(kErrBlockOverFlow);
+            stack[static_cast<size_t>(depth++)] = {code, 0, 0, 0};
+            continue;
+        }
+        rc = waiting ? feed(core, engine, code, 2, entry) : feed(core, engine, code, 1, u"");
+        waiting = false;
+        if (rc != kSuccess) return rc;
+        if (depth == 0) continue;
+        for (int k = 0; k < depth; ++k) {
+            if (code == 36) ++stack[static_cast<size_t>(k)].opened;
+            if (code == 37) ++stack[static_cast<size_t>(k)].closed;
+        }
+        for (int k = 0; k < depth;) {
+            const PendingFunction f = stack[static_cast<size_t>(k)];
+            if (f.opened != f.closed) {
+                ++k;
+                continue;
+            }
+            rc = feed(core, engine, f.code, 1, u"");
+            if (rc != kSuccess) return rc;
+            if (f.follow_up != 0) {
+                rc = feed(core, engine, f.follow_up, 1, u"");
+                if (rc != kSuccess) return rc;
+            }
+            for (int m = k; m + 1 < depth; ++m) stack[static_cast<size_t>(m)] = stack[static_cast<size_t>(m + 1)];
+            --depth;
+        }
+    }
+    if (depth != 0) return core.set_error(kErrDAfop01);
+    return feed(core, engine, +Op::Equals, 1, waiting ? entry : std::u16string_view());
+}
+
+int evaluate_bracketed(PipelineContext& ctx, std::u16string_view expr, const char16_t* letters,
+                       const std::u16string* values, int n, double& result) {
+    result = 0.0;
+    if (n > kCalculusLevels) n = kCalculusLevels;
+    std::u16string text;
+    text.reserve(expr.size() + 16);
+    text += u":O36";
+    if (n <= 0) {
+        text += expr;
+    } else {
+        std::vector<PipeToken> toks;
+        split_tokens(expr, toks);
+        size_t copied = 0;
+        for (const PipeToken& t : toks) {
+            if (t.kind != TokenKind::Variable) continue;
+            int k = 0;
+            while (k < n && letters[k] != t.letter) ++k;
+            if (k == n) continue;
+            text += expr.substr(copied, static_cast<size_t>(t.pos) - copied);
+            text += u":D";
+            text += values[k];
+            copied = static_cast<size_t>(t.end());
+        }
+        text += expr.substr(copied);
+    }
+    text += u":O37";
+    if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
+
+    reset_engine(ctx.core, ctx.engine);
+    int rc = walk_tokens(ctx, text);
+    result = ctx.engine.display.data[0];
+    const int err = ctx.core.error_code;
+    reset_engine(ctx.core, ctx.engine);
+    // The reset clears the error code; an error of the inner walk must still
+    // end the calculation rather than pass as a value.
+    if (rc == kSuccess && err > 2) rc = err;
+    if (rc != kSuccess) ctx.core.set_error(rc);
+    return rc;
+}
+
+}  // namespace zx
