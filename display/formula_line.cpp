@@ -30,8 +30,11 @@ void FormulaRenderer::walk(std::u16string_view code, Walk& w, const FormulaFont&
                            Rgb background) {
     std::vector<TokenCell>& cells = drawing_input_ ? line_.cells : cells_;
     cells.clear();
-    if (strip_.width() < kFormulaStripWidth || strip_.height() < std::max(kFormulaStripHeight, w.height))
-        strip_.resize(kFormulaStripWidth, std::max(kFormulaStripHeight, w.height));
+    // 300 x 50 serves every line of the screen; a larger rectangle grows it.
+    const int need_w = std::max(kFormulaStripWidth, w.right - w.origin);
+    const int need_h = std::max(kFormulaStripHeight, w.height);
+    if (strip_.width() < need_w || strip_.height() < need_h)
+        strip_.resize(std::max(strip_.width(), need_w), std::max(strip_.height(), need_h));
     fill_rect(strip_, strip_.bounds(), background);
 
     markup_.set_markup_context(font.width, font.height, 400, 0.75);

@@ -205,3 +205,33 @@ TEST_F(FormulaLineTest, ListKindReportsOverflow) {
 }
 
 }  // namespace zx
+
+namespace zx {
+
+TEST_F(FormulaLineTest, DamagedTextsDrawWithoutHarm) {
+    // Texts a damaged state file or list could hold.
+    const std::u16string texts[] = {
+        u":", u"::", u":O", u":O99999999999", u":Oabc:O36", u"abc", u"abc:D1",
+        u":H-99999999:G16", u":G-5:G73:G", u":B:B:b:b:N", u":T:H:Z:N", u":D1:O12",
+        u":O12:D3", u":O36:O44:O37", u":A99999999", u":F-3:C-1", u":O44:D1:O37",
+    };
+    Rect rect{0, 0, 240, 120};
+    for (const std::u16string& t : texts) {
+        cursor = 1000;
+        line().tap_x = 50;
+        draw(t);
+        EXPECT_GE(cursor, 0);
+        renderer.draw_formula_line(5, screen, t, rect, kWhite);
+        rect = Rect{0, 0, 240, 120};
+        renderer.draw_formula_line(6, screen, t, rect, kWhite, nullptr, 7);
+        markup.draw_markup(screen, t, Rect{0, 0, 240, 30}, kTextCentre | kTextVCentre);
+    }
+    // A list rectangle larger than the strip is drawn whole.
+    Bitmap wide(400, 80);
+    fill_rect(wide, wide.bounds(), kBlack);
+    Rect big{0, 0, 400, 80};
+    renderer.draw_formula_line(6, wide, u":D1", big, kWhite);
+    EXPECT_EQ(wide.pixel(5, 75), kWhite);
+}
+
+}  // namespace zx
