@@ -17,10 +17,73 @@ double power(double x, double y) {
     return real_power(x, y, ignored);
 }
 
-double gamma_density(double x, double k, double lemda) {
+// The gamma values a density needs depend only on the parameters; a
+// distribution evaluates the density 160 times, so they are computed once
+// per call. (The same doubles either way: the results do not change.)
+struct DensityTerms {
+    int dist = 0;
+    double p1 = 0.0;
+    double p2 = 0.0;
+    double g1 = 0.0;
+    double g2 = 0.0;
+    double g3 = 0.0;
+};
+
+DensityTerms density_terms(int dist, double p1, double p2) {
+    DensityTerms d{dist, p1, p2, 0.0, 0.0, 0.0};
+    switch (static_cast<Distribution>(dist)) {
+        case Distribution::Normal:
+            break;
+        case Distribution::Student:
+            d.g1 = gamma_fn(p1 * 0.5);
+            d.g2 = gamma_fn((p1 + 1.0) * 0.5);
+            break;
+        case Distribution::ChiSquare:
+            d.g1 = gamma_fn(p1 * 0.5);
+            break;
+        case Distribution::Fisher:
+            d.g1 = gamma_fn(p1 * 0.5);
+            d.g2 = gamma_fn(p2 * 0.5);
+            d.g3 = gamma_fn((p1 + p2) * 0.5);
+            break;
+        case Distribution::Gamma:
+            d.g1 = gamma_fn(p1);
+            break;
+    }
+    return d;
+}
+
+// (1/x) / Gamma(k) * e^(-v) * v^k with v = lemda*x; 0 for x <= 0.
+double gamma_density(double x, double k, double lemda, double gamma_k) {
     if (x <= 0.0) return 0.0;
     const double v = lemda * x;
-    return (1.0 / x) / gamma_fn(k) * std::exp(-v) * power(v, k);
+    return (1.0 / x) / gamma_k * std::exp(-v) * power(v, k);
+}
+
+double density_at(const DensityTerms& d, double x) {
+    switch (static_cast<Distribution>(d.dist)) {
+        case Distribution::Normal: {
+            const double u = d.p1, sigma = d.p2;
+            const double t = (x - u) * (1.0 / sigma);
+            return (1.0 / sigma) / std::sqrt(std::atan(1.0) * 8.0) * std::exp(-0.5 * (t * t));
+        }
+        case Distribution::Student: {
+            const double n = d.p1;
+            const double e = -(n + 1.0) * 0.5;
+            return power(1.0 + (x / n) * x, e) * ((1.0 / d.g1) / std::sqrt(std::atan(1.0) * n * 4.0) * d.g2);
+        }
+        case Distribution::ChiSquare:
+            return gamma_density(x, d.p1 * 0.5, 0.5, d.g1);
+        case Distribution::Fisher: {
+            const double m = d.p1, n = d.p2;
+            if (x <= 0.0) return 0.0;
+            return std::exp(-0.5 * (m + n) * std::log(1.0 + (1.0 / n) * x * m)) * (1.0 / d.g1) / d.g2 * d.g3 *
+                   power((1.0 / n) * m, m * 0.5) * std::exp((m * 0.5 - 1.0) * std::log(x));
+        }
+        case Distribution::Gamma:
+            return gamma_density(x, d.p1, d.p2, d.g1);
+    }
+    return 0.0;
 }
 
 }  // namespace
@@ -51,32 +114,7 @@ int distribution_parameter_count(int code) {
 }
 
 double density(int dist, double x, double p1, double p2) {
-    switch (static_cast<Distribution>(dist)) {
-        case Distribution::Normal: {
-            const double u = p1, sigma = p2;
-            const double t = (x - u) * (1.0 / sigma);
-            return (1.0 / sigma) / std::sqrt(std::atan(1.0) * 8.0) * std::exp(-0.5 * (t * t));
-        }
-        case Distribution::Student: {
-            const double n = p1;
-            const double e = -(n + 1.0) * 0.5;
-            return power(1.0 + (x / n) * x, e) *
-                   ((1.0 / gamma_fn(n * 0.5)) / std::sqrt(std::atan(1.0) * n * 4.0) *
-                    gamma_fn((n + 1.0) * 0.5));
-        }
-        case Distribution::ChiSquare:
-            return gamma_density(x, p1 * 0.5, 0.5);
-        case Distribution::Fisher: {
-            const double m = p1, n = p2;
-            if (x <= 0.0) return 0.0;
-            return std::exp(-0.5 * (m + n) * std::log(1.0 + (1.0 / n) * x * m)) *
-                   (1.0 / gamma_fn(m * 0.5)) / gamma_fn(n * 0.5) * gamma_fn((m + n) * 0.5) *
-                   power((1.0 / n) * m, m * 0.5) * std::exp((m * 0.5 - 1.0) * std::log(x));
-        }
-        case Distribution::Gamma:
-            return gamma_density(x, p1, p2);
-    }
-    return 0.0;
+    return density_at(density_terms(dist, p1, p2), x);
 }
 
 double distribution(int dist, double x, double p1, double p2) {
@@ -89,7 +127,8 @@ double distribution(int dist, double x, double p1, double p2) {
     } else if (dist == static_cast<int>(Distribution::Student)) {
         offset = 0.5;
     }
-    auto f = [&](double t) { return density(dist, t, p1, p2); };
+    const DensityTerms terms = density_terms(dist, p1, p2);
+    auto f = [&terms](double t) { return density_at(terms, t); };
     const double d = x - s0;
     double sum = 0.0;
     for (int j = 0; j < 10; ++j) {
