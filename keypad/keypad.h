@@ -22,13 +22,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "display/formula_line.h"
 #include "numeric/value.h"
 #include "platform/geometry.h"
 #include "shell/shell_state.h"
+#include "values/bases.h"
 
 namespace zx {
 
@@ -113,7 +116,16 @@ struct KeypadState {
     MarkState mark = MarkState::None;
     int mark_anchor = 0;
     int mark_anchor_x = 0;
+
+    // The input line's renderer (scroll offset, caret, anchor x, bracket
+    // hint); made at the first drawing.
+    std::unique_ptr<FormulaRenderer> formula;
+    // The two lines of the base converse panel (saved with the state).
+    ConverterState converter;
 };
+
+// The input line's renderer of `pad`, made on first use with `renderer`.
+FormulaRenderer& formula_renderer(KeypadState& pad, MarkupRenderer& renderer);
 
 // Pen-down on the pad: remembers and returns the key hit (or -1).
 int keypad_pen_down(KeypadState& pad, PadLayout layout, int x, int y);
@@ -142,6 +154,13 @@ void reset_calculator(Calculator& calc, KeypadState& pad);
 // screen-size bitmap whose display region the shell then ANDs onto the
 // screen). With pad layout 2 the shell calls draw_base_panel instead.
 void draw_display_lines(Bitmap& display, MarkupRenderer& renderer, Calculator& calc,
-                        const ShellState& shell, const KeypadState& pad);
+                        const ShellState& shell, KeypadState& pad);
+
+// Only the result line (into its area of `display`).
+void draw_result_line(Bitmap& display, MarkupRenderer& renderer, Calculator& calc,
+                      const ShellState& shell, const KeypadState& pad);
+// Only the memory status line and the bracket hint.
+void draw_memory_status_line(Bitmap& display, MarkupRenderer& renderer, Calculator& calc,
+                             const ShellState& shell, KeypadState& pad);
 
 }  // namespace zx

@@ -1,0 +1,173 @@
+// The display band of pads 0 and 1: memory status line, result line and
+// input line.
+//
+// Key ideas:
+//  - The result line shows the value of the last calculation in the form of
+//    the data mode: the text line (step run, base modes), the last result in
+//    decimal (normal run), both parts of a complex number, the three
+//    components of a vector, or a fraction when one of the fraction keys
+//    asked for it. Every text is right-aligned and vertically centred.
+//  - A text that does not fit one line goes onto two (complex) or three
+//    (vector) lines; "fits" counts characters against the line's width
+//    divided by the font width, as the handheld did.
+//  - The memory status line ("m3=2.5") and the bracket hint are drawn only in
+//    the simple and scientific calculators.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/calculator.h"
+#include "display/formula_line.h"
+#include "display/markup_renderer.h"
+#include "engine/number_text.h"
+#include "keypad/keypad.h"
+#include "values/value_text.h"
+
+namespace zx {
+namespace {
+
+constexpr Rect kResultArea{10, 14, 225, 68};
+constexpr Rect kInputArea{10, 68, 225, 96};
+constexpr Rect kComplexRects[2] = {{10, 14, 225, 41}, {10, 41, 225, 68}};
+constexpr Rect kVectorRects[3] = {{10, 14, 225, 32}, {10, 32, 225, 50}, {10, 50, 225, 68}};
+constexpr Rgb kResultColour = kBlack;
+constexpr Rgb kMemoryLineColour = 11184810;  // a mid grey
+
+std::u16string decimal_int(int n) {
+    std::string s = std::to_string(n);
+    return std::u16string(s.begin(), s.end());
+}
+
+void draw_right(Bitmap& display, MarkupRenderer& r, std::u16string_view text, const Rect& rect) {
+    r.set_text_colour(kResultColour);
+    r.draw_markup(display, text, rect, kTextRight | kTextVCentre);
+}
+
+void draw_fraction(Bitmap& display, MarkupRenderer& r, const CoreState& core, const Value& v,
+                   int choice, int font_w) {
+    Fraction f = to_fraction(v.data[0]);
+    std::u16string lead, num, den = decimal_int(f.denominator);
+    if (choice == 1) {
+        lead = f.non_negative ? decimal_int(f.whole) : u"-" + decimal_int(f.whole);
+        num = decimal_int(f.numerator);
+    } else {
+        lead = f.non_negative ? u"" : u"-";
+        num = decimal_int(f.whole * f.denominator + f.numerator);
+    }
+    (void)core;
+    (void)font_w;
+    const Rect& a = kResultArea;
+    int mid = (a.top + a.bottom) / 2;
+    int col = std::max(measure_markup(num, r.markup_context(), r),
+                       measure_markup(den, r.markup_context(), r)) + 4;
+    Rect top{a.right - col, a.top, a.right, mid};
+    Rect bottom{a.right - col, mid, a.right, a.bottom};
+    r.set_text_colour(kResultColour);
+    r.draw_markup(display, num, top, kTextCentre | kTextVCentre);
+    r.draw_markup(display, den, bottom, kTextCentre | kTextVCentre);
+    draw_line(display, {top.left + 1, mid}, {top.right - 1, mid}, kResultColour);
+    draw_right(display, r, lead, Rect{a.left, a.top, a.right - col - 2, a.bottom});
+}
+
+}  // namespace
+
+void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, const ShellState& shell,
+                      const KeypadState& pad) {
+    const CoreState& core = calc.core;
+    int w = shell.pad_layout == PadLayout::Simple ? 10 : 8;
+    int h = shell.pad_layout == PadLayout::Simple ? 20 : 16;
+    r.set_markup_context(w, h, 400, 0.75);
+    const Value& last = calc.engine.last_result;
+    if (pad.fraction_display == 1 || pad.fraction_display == 2) {
+        draw_fraction(display, r, core, last, pad.fraction_display, w);
+        return;
+    }
+    int per_line = 210 / w;
+    switch (core.data_mode()) {
+        case DataMode::Cpl: {
+            Value copy = last;
+            ValueText t = value_text(core, last, false, &copy);
+            int need = static_cast<int>(t.line1.size() + t.line2.size());
+            if (core.angle_unit() != AngleUnit::Rad) need += 3;
+            if (need <= per_line) {
+                draw_right(display, r, t.line1 + t.line2, kResultArea);
+            } else {
+                draw_right(display, r, t.line1, kComplexRects[0]);
+                draw_right(display, r, t.line2, kComplexRects[1]);
+            }
+            return;
+        }
+        case DataMode::Vct: {
+            static constexpr std::u16string_view kPlus[3] = {u" i", u"+j", u"+k"};
+            static constexpr std::u16string_view kMinus[3] = {u"-i", u"-j", u"-k"};
+            std::u16string part[3];
+            std::size_t total = 0;
+            for (int i = 0; i < 3; ++i) {
+                double c = last.data[i];
+                part[i] = std::u16string(c < 0 ? kMinus[i] : kPlus[i]) +
+                          format_number(core, std::fabs(c), 2);
+                total += part[i].size();
+            }
+            if (static_cast<int>(total) <= per_line) {
+                draw_right(display, r, part[0] + part[1] + part[2], kResultArea);
+            } else {
+                for (int i = 0; i < 3; ++i) draw_right(display, r, part[i], kVectorRects[i]);
+            }
+            return;
+        }
+        case DataMode::Mtx: return;  // the matrix view draws its own table
+        default: break;
+    }
+    bool step = core.settings[kSetRunMode] == 1;
+    bool base = core.data_mode() == DataMode::Hex || core.data_mode() == DataMode::Bin ||
+                core.data_mode() == DataMode::Oct;
+    if (step || base || pad.statistics_shown) {
+        draw_right(display, r, calc.engine.text_line, kResultArea);
+    } else {
+        draw_right(display, r, format_number(core, last.data[0], 2), kResultArea);
+    }
+}
+
+void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& calc,
+                             const ShellState& shell, KeypadState& pad) {
+    if (shell.calc_mode != CalcMode::Simple && shell.calc_mode != CalcMode::Scientific) return;
+    bool matrix = calc.core.data_mode() == DataMode::Mtx;
+    int n = std::clamp(pad.selected_memory, 0, 9);
+    std::u16string text = u"m" + decimal_int(n) + u"=" + memory_text(calc.core, n);
+    if (text.size() > 255) text.resize(255);
+    r.set_markup_context(6, 12, 700, 0.75);
+    r.set_text_colour(kMemoryLineColour);
+    Rect line = matrix ? Rect{10, 68, 240, 82} : Rect{10, 14, 240, 28};
+    // Plain text: a memory's text may hold ":" of markup only for complex
+    // angles, which read fine as markup too.
+    r.draw_markup(display, text, line, kTextLeft | kTextVCentre);
+    const std::u16string& hint = formula_renderer(pad, r).line().bracket_hint;
+    if (!hint.empty()) {
+        Rect hr = matrix ? Rect{10, 82, 50, 96} : Rect{10, 29, 50, 48};
+        r.draw_markup(display, hint, hr, kTextLeft | kTextVCentre);
+    }
+}
+
+void draw_display_lines(Bitmap& display, MarkupRenderer& r, Calculator& calc,
+                        const ShellState& shell, KeypadState& pad) {
+    FormulaRenderer& f = formula_renderer(pad, r);
+    if (!shell.graphic_active && shell.pad_layout != PadLayout::Base) {
+        FormulaLine& line = f.line();
+        line.area = kInputArea;
+        line.left_mark = Rect{0, kInputArea.top, kInputArea.left, kInputArea.bottom};
+        line.right_mark = Rect{kInputArea.right, kInputArea.top, 240, kInputArea.bottom};
+        FormulaFont font = input_line_font(static_cast<int>(shell.pad_layout), false);
+        line.font = font;
+        line.marks_allowed = shell.calc_mode == CalcMode::Simple ||
+                             shell.calc_mode == CalcMode::Scientific ||
+                             shell.calc_mode == CalcMode::Table;
+        line.anchor = pad.mark == MarkState::None ? -1 : pad.mark_anchor;
+        Rect unused;
+        f.draw_formula_line(0, display, calc.code.text, unused, kWhite, &calc.code.cursor);
+        pad.mark_anchor_x = line.anchor_x;
+    }
+    draw_memory_status_line(display, r, calc, shell, pad);
+    draw_result_line(display, r, calc, shell, pad);
+}
+
+}  // namespace zx
