@@ -1,6 +1,7 @@
 #include "display/bracket_count.h"
 
 #include "display/code_tokens.h"
+#include "engine/errors.h"
 
 namespace zx {
 
@@ -26,18 +27,7 @@ BracketCounters count_brackets(std::u16string_view code) {
 }
 
 std::u16string bracket_hint_text(const BracketCounters& counters) {
-    std::u16string hint;
-    // The counters come from a text of at most a few hundred tokens, but a
-    // caller may hand in anything: never build more than one screen's worth.
-    constexpr int kMostShown = 64;
-    auto repeat = [&hint](int n, char16_t c) {
-        for (int i = 0; i < n && i < kMostShown; ++i) hint.push_back(c);
-    };
-    if (counters.round > 0) repeat(counters.round, u'(');
-    else repeat(-counters.round, u')');
-    if (counters.brace > 0) repeat(counters.brace, u'{');
-    else repeat(-counters.brace, u'}');
-    return hint;
+    return bracket_hint(counters.round, counters.brace);
 }
 
 }  // namespace zx

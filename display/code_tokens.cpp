@@ -2,36 +2,6 @@
 
 namespace zx {
 
-namespace {
-
-// The fixed kind-letter table of the token readers.
-TokenKind token_kind_of_letter(char16_t letter) {
-    switch (letter) {
-        case u'O': return TokenKind::Operator;
-        case u'D': return TokenKind::Number;
-        case u'E': return TokenKind::Argument;
-        case u'F': return TokenKind::Function;
-        case u'S': return TokenKind::Text;
-        case u'M': return TokenKind::Matrix;
-        case u'x': case u'y': case u'z': case u'n': case u'm': case u'l':
-            return TokenKind::Variable;
-        case u'G': return TokenKind::Glyph;
-        case u'B': return TokenKind::BlockBegin;
-        case u'b': return TokenKind::BlockEnd;
-        case u'H': return TokenKind::Raise;
-        case u'Z': return TokenKind::Normal;
-        case u'T': return TokenKind::Lower;
-        case u'N': return TokenKind::Reset;
-        case u'g': return TokenKind::Nothing;
-        case u'C': return TokenKind::Constant;
-        case u'R': return TokenKind::NothingR;
-        case u'A': return TokenKind::Memory;
-        default: return TokenKind::None;
-    }
-}
-
-}  // namespace
-
 int parse_small_int(std::u16string_view text) {
     std::size_t i = 0;
     bool negative = false;
@@ -63,7 +33,7 @@ std::vector<CodeToken> split_code_tokens(std::u16string_view code) {
         CodeToken t;
         if (end - pos >= 2) {
             t.letter = code[pos + 1];
-            t.kind = token_kind_of_letter(t.letter);
+            t.kind = token_kind(t.letter);
             t.payload = code.substr(pos + 2, end - pos - 2);
         }
         t.whole = code.substr(pos, end - pos);
