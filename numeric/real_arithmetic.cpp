@@ -347,8 +347,9 @@ int real_function(CoreState& st, double& dest, int code, double x) {
         case 33:  // "asinh"
             r = inverse_sinh(x);
             break;
-        case 34:  // "acosh"
-            if (x * x < 1.0) {
+        case 34:  // "acosh": below 1 it has no real value (from -1 down the
+                  // formula's logarithm would be of a negative number)
+            if (x * x < 1.0 || x <= -1.0) {
                 dest = 0.0;
                 return fail(kErrDaten);
             }

@@ -160,7 +160,7 @@ TEST(RealFunction, DomainErrorsAndWhatTheyLeaveBehind) {
     const Case cases[] = {
         {7, 0, 6, false},    {9, 4.5, 28, false},  {9, -1, 28, false},  {9, NAN, 28, false},
         {10, -1, 28, false}, {16, 0, 28, true},    {16, -5, 28, true},  {17, 0, 28, true},
-        {34, 0.5, 28, true}, {35, 1, 7, false},    {69, 0, 15, false},  {70, 0, 15, false},
+        {34, 0.5, 28, true}, {34, -2, 28, true},  {35, 1, 7, false},    {69, 0, 15, false},  {70, 0, 15, false},
         {71, 0, 15, false},  {72, 0, 15, false},   {74, 0, 15, false},  {75, 0, 15, false},
         {76, 0, 15, false},  {77, 0, 15, false},   {78, 0, 15, false},  {68, 0, 15, false},
         {44, 1, 29, false},  {36, 1, 29, false},
