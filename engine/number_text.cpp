@@ -132,6 +132,9 @@ std::u16string format_decimal(const CoreState& core, double x) {
         if (n >= 0 && n < kNumberScratch) {
             std::u16string text = widen(scratch);
             trim_zeros(text);
+            // A negative number too small for the precision rounds to zero
+            // and shows as zero, not as "-0".
+            if (text == u"-0") text = u"0";
             return text;
         }
         // A fixed form longer than the scratch buffer would be cut into a

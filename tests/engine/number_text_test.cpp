@@ -82,7 +82,8 @@ TEST(FormatNumber, DecimalPrecisionScientificAndTrimming) {
         {0.0, 5, false, u"0"},         {1.0 / 3.0, 5, false, u"0.33333"}, {2.0 / 3.0, 2, false, u"0.67"},
         {-1.26, 1, false, u"-1.3"},    {123456.0, 14, false, u"123456"}, {0.000001, 5, false, u"0"},
         {1234.6, 3, true, u"1.235e+03"}, {0.0, 2, true, u"0.00e+00"}, {-0.00124, 1, true, u"-1.2e-03"},
-        {1e300, 5, false, u"1.00000e+300"},
+        {1e300, 5, false, u"1.00000e+300"}, {-1e-17, 5, false, u"0"}, {-0.0, 3, false, u"0"},
+        {-0.4, 0, false, u"0"},
     };
     for (const Case& c : cases) {
         core.precision = c.precision;
