@@ -204,23 +204,61 @@ void frame_rect(Bitmap& dst, const Rect& area, Rgb colour) {
     fill_rect(dst, Rect{area.right - 1, area.top, area.right, area.bottom}, colour);
 }
 
+namespace {
+
+// Cuts the segment a-b to the box [lo, hi] (both axes) in floating point.
+// Used only for endpoints far outside the bitmap, where walking every pixel
+// would take long; lines near the bitmap are drawn exactly.
+bool cut_segment(double& x0, double& y0, double& x1, double& y1, double lo_x, double lo_y,
+                 double hi_x, double hi_y) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - lo_x, hi_x - x0, y0 - lo_y, hi_y - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    const double nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
+    x0 = nx0; y0 = ny0; x1 = nx1; y1 = ny1;
+    return true;
+}
+
+}  // namespace
+
 void draw_line(Bitmap& dst, Point a, Point b, Rgb colour) {
-    // Bresenham; b is left out. Long lines far outside the bitmap are walked
-    // only over the part that can touch it.
-    long long x = a.x, y = a.y;
-    const long long ex = b.x, ey = b.y;
-    const long long adx = std::llabs(ex - x), ady = std::llabs(ey - y);
-    const int stepx = x < ex ? 1 : -1, stepy = y < ey ? 1 : -1;
-    long long err = adx - ady;
-    const long long steps = std::max(adx, ady);
     const long long w = dst.width(), h = dst.height();
-    for (long long i = 0; i < steps; ++i) {
-        if (x >= 0 && y >= 0 && x < w && y < h)
-            dst.set_pixel(static_cast<int>(x), static_cast<int>(y), colour);
-        else if ((x < 0 && stepx < 0 && adx >= ady) || (x >= w && stepx > 0 && adx >= ady) ||
-                 (y < 0 && stepy < 0 && ady >= adx) || (y >= h && stepy > 0 && ady >= adx))
-            break;  // moving away along the major axis: nothing more to draw
-        const long long e2 = 2 * err;
+    if (w == 0 || h == 0) return;
+    constexpr long long kMargin = 4096;
+    const auto far = [&](Point p) {
+        return p.x < -kMargin || p.y < -kMargin || p.x > w + kMargin || p.y > h + kMargin;
+    };
+    bool keep_end = false;
+    if (far(a) || far(b)) {
+        double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+        if (!cut_segment(x0, y0, x1, y1, -2.0, -2.0, static_cast<double>(w + 1), static_cast<double>(h + 1)))
+            return;
+        // The cut end lies outside the bitmap, so drawing it changes nothing.
+        keep_end = far(b);
+        a = Point{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0))};
+        b = Point{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+    }
+    // Bresenham; b is left out.
+    int x = a.x, y = a.y;
+    const int adx = std::abs(b.x - a.x), ady = std::abs(b.y - a.y);
+    const int stepx = a.x < b.x ? 1 : -1, stepy = a.y < b.y ? 1 : -1;
+    int err = adx - ady;
+    const int steps = std::max(adx, ady) + (keep_end ? 1 : 0);
+    for (int i = 0; i < steps; ++i) {
+        dst.set_pixel(x, y, colour);
+        const int e2 = 2 * err;
         if (e2 > -ady) { err -= ady; x += stepx; }
         if (e2 < adx) { err += adx; y += stepy; }
     }
