@@ -47,7 +47,10 @@ void MarkupRenderer::draw_layout(Bitmap& target, const MarkupLayout& layout) {
             // replaces it.
             current_request_ = item.font;
             current_ = font_for(item.font);
-            fonts_.draw_text(target, current_, item.text, item.box, kTextLeft, text_colour_);
+            // Centred in a slightly wider area: the same place, but ink that
+            // overhangs the advance (a slash, a "y") is not cut off.
+            const Rect area{item.box.left - 2, item.box.top, item.box.right + 2, item.box.bottom + 2};
+            fonts_.draw_text(target, current_, item.text, area, kTextCentre, text_colour_);
         }
     }
     last_left_ = layout.left;
