@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/code_text.h"
+#include "engine/errors.h"
 #include "engine/number_text.h"
 #include "numeric/arithmetic.h"
 #include "numeric/error_codes.h"
@@ -460,6 +461,13 @@ int feed_entry(CoreState& core, Engine& e, double value, int component) {
         }
     }
     publish(core, e);
+    return 1;
+}
+
+int update_bracket_hint(CoreState& core, Engine& e) {
+    e.bracket_hint = bracket_hint(e.round_brackets, e.braces);
+    if (step_run(core) && (e.round_brackets < 0 || e.braces < 0))
+        return core.set_error(kErrMoreKlameZuByStepRun);
     return 1;
 }
 

@@ -83,6 +83,11 @@ int enter_text(CoreState& core, Engine& engine, std::u16string_view text);
 // and processes the current operator. Returns 1 or the error code.
 int feed_entry(CoreState& core, Engine& engine, double value, int component);
 
+// Rebuilds the bracket hint from the two bracket counters (after every
+// drawing of the code text). In the step run more closing than opening
+// brackets or braces is error 12. Returns 1 or 12.
+int update_bracket_hint(CoreState& core, Engine& engine);
+
 // Pushes memory n onto the current level as a new top whose pending
 // operator is 116. A complex memory's angle is converted to the current
 // angle unit. Returns 1 or 17 when the level is full.

@@ -242,6 +242,24 @@ TEST(EngineMemory, RecalledComplexAngleFollowsTheCurrentUnit) {
     EXPECT_EQ(run.core.memories[3].data[1], 90.0);  // the memory itself is untouched
 }
 
+TEST(EngineBracketHint, MissingBracketsAndTheStepRunError) {
+    EngineRun normal;
+    normal.engine.round_brackets = 2;
+    normal.engine.braces = -1;
+    EXPECT_EQ(update_bracket_hint(normal.core, normal.engine), 1);
+    EXPECT_EQ(normal.engine.bracket_hint, u"((}");
+    EXPECT_EQ(normal.core.error_code, 0);
+
+    EngineRun step(DataMode::Dec, 1);
+    step.engine.round_brackets = -1;
+    EXPECT_EQ(update_bracket_hint(step.core, step.engine), 12);
+    EXPECT_EQ(step.engine.bracket_hint, u")");
+    step.engine.round_brackets = 1;
+    step.core.clear_error();
+    EXPECT_EQ(update_bracket_hint(step.core, step.engine), 1);
+    EXPECT_EQ(step.engine.bracket_hint, u"(");
+}
+
 TEST(EnginePrecedence, ClassesOfTheCodes) {
     const std::pair<int, int> cases[] = {
         {1, 0},   {2, 0},    {47, 0},   {3, 1},   {44, 1},  {86, 1},  {141, 1}, {12, 2},  {15, 2},
