@@ -17,6 +17,11 @@ int parse_small_int(std::u16string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
+std::u16string decimal_text(int n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
 int CodeToken::code() const {
     if (!is_operator() || payload.empty()) return 0;
     for (char16_t c : payload)

@@ -13,6 +13,7 @@
 //  - Views point into the caller's text; the text must outlive the split.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,5 +41,8 @@ std::vector<CodeToken> split_code_tokens(std::u16string_view code);
 // first other character; 0 when there are no digits. Clamped to +-1000000 so
 // a damaged text cannot overflow.
 int parse_small_int(std::u16string_view text);
+
+// n in decimal, as the "%d" of the markup formats writes it.
+std::u16string decimal_text(int n);
 
 }  // namespace zx

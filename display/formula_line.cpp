@@ -27,8 +27,7 @@ bool FormulaLine::scroll_forward() {
 }
 
 void FormulaRenderer::walk(std::u16string_view code, Walk& w, const FormulaFont& font,
-                           Rgb background) {
-    std::vector<TokenCell>& cells = drawing_input_ ? line_.cells : cells_;
+                           Rgb background, std::vector<TokenCell>& cells) {
     cells.clear();
     // 300 x 50 serves every line of the screen; a larger rectangle grows it.
     const int need_w = std::max(kFormulaStripWidth, w.right - w.origin);
@@ -91,9 +90,7 @@ FormulaLineResult FormulaRenderer::draw_formula_line(int kind, Bitmap& screen,
         w.height = line.area.height();
         w.first = line.scroll_offset + 1;
         w.cursor = cursor ? *cursor : 0;
-        drawing_input_ = true;
-        walk(code, w, line.font, colour);
-        drawing_input_ = false;
+        walk(code, w, line.font, colour, line.cells);
         line.drawn_left = w.leftmost;
 
         const std::vector<TokenCell>& cells = line.cells;
@@ -147,7 +144,7 @@ FormulaLineResult FormulaRenderer::draw_formula_line(int kind, Bitmap& screen,
         w.origin = 0;
         w.right = kFormulaStripWidth;
         w.first = 1;
-        walk(code, w, font, colour);
+        walk(code, w, font, colour, cells_);
         const int leftmost = std::max(w.leftmost, 0);
         result.width = kFormulaStripWidth - leftmost;
         fill_rect(screen, rect, colour);
@@ -160,7 +157,7 @@ FormulaLineResult FormulaRenderer::draw_formula_line(int kind, Bitmap& screen,
     w.origin = rect.left;
     w.right = rect.right;
     w.first = std::max(list_scroll_offset, 0) + 1;
-    walk(code, w, font, colour);
+    walk(code, w, font, colour, cells_);
     copy_block(screen, rect.left, rect.top, rect.width(), rect.height(), strip_, 0, 0);
     result.overflow = w.leftmost < rect.left || list_scroll_offset > 0;
     return result;

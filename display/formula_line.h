@@ -121,14 +121,14 @@ private:
         int cursor = 0;     // for the binomial coefficient
         int leftmost = 0;
     };
-    void walk(std::u16string_view code, Walk& w, const FormulaFont& font, Rgb background);
+    void walk(std::u16string_view code, Walk& w, const FormulaFont& font, Rgb background,
+              std::vector<TokenCell>& cells);
 
     MarkupRenderer& markup_;
     MarkupNames names_;
     FormulaLine line_;
     Bitmap strip_;
     std::vector<TokenCell> cells_;  // scratch cells for kinds 5 and 6
-    bool drawing_input_ = false;
 };
 
 }  // namespace zx

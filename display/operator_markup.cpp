@@ -2,21 +2,16 @@
 
 #include <string_view>
 
+#include "display/code_tokens.h"
+
 namespace zx {
 
 namespace {
 
-std::u16string decimal(int n) {
-    std::u16string s;
-    std::string digits = std::to_string(n);
-    s.assign(digits.begin(), digits.end());
-    return s;
-}
-
 // prefix, h, rest: the markups that depend on the font height.
 std::u16string raised(std::u16string_view prefix, int h, std::u16string_view rest) {
     std::u16string s(prefix);
-    s += decimal(h);
+    s += decimal_text(h);
     s += rest;
     return s;
 }

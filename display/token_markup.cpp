@@ -8,11 +8,6 @@ namespace zx {
 
 namespace {
 
-std::u16string decimal(int n) {
-    std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 bool starts_exponent(int code) { return code == 12 || code == 15 || code == 18 || code == 19; }
 
 bool is_calculus_sign(int code) { return (code >= 144 && code <= 147) || code == 91; }
@@ -61,7 +56,7 @@ std::u16string inner_text(const CodeToken& t, const MarkupNames& names) {
         case TokenKind::Text: return std::u16string(t.payload);
         case TokenKind::Memory: {
             int n = parse_small_int(t.payload);
-            return n == 10 ? u"Ans" : u"m" + decimal(n);
+            return n == 10 ? u"Ans" : u"m" + decimal_text(n);
         }
         case TokenKind::Function:
             return names.functions ? function_display_name(*names.functions, parse_small_int(t.payload))
@@ -141,8 +136,9 @@ TokenMarkup token_markup(const std::vector<CodeToken>& tokens, int k, int font_h
             return c;
         }();
         const std::size_t first = static_cast<std::size_t>(open) + 1;
-        out.markup = u":B:T" + decimal(h - 1) + inner_markup(tokens, comma + 1, i + 1, names) +
-                     u":H" + decimal(h - 1) + inner_markup(tokens, first, comma, names) + u":b";
+        // k (after the comma) lowered, n (before it) raised, in one block.
+        out.markup = u":B:T" + decimal_text(h - 1) + inner_markup(tokens, comma + 1, i + 1, names);
+        out.markup += u":H" + decimal_text(h - 1) + inner_markup(tokens, first, comma, names) + u":b";
         out.covers = static_cast<int>(i + 1 - first);
         return out;
     }
@@ -162,7 +158,7 @@ TokenMarkup token_markup(const std::vector<CodeToken>& tokens, int k, int font_h
         case TokenKind::Constant: {
             const int left_code = left && left->is_operator() ? left->code() : 0;
             if (starts_exponent(left_code)) {
-                out.markup = u":H" + decimal(h);
+                out.markup = u":H" + decimal_text(h);
                 if (left_code == 12) {
                     out.markup += u":G69:S1/";
                     out.covers = 2;
@@ -171,7 +167,7 @@ TokenMarkup token_markup(const std::vector<CodeToken>& tokens, int k, int font_h
                 return out;
             }
             if (is_calculus_sign(left_code)) {
-                out.markup = u":T" + decimal(h) + value_piece(t, names);
+                out.markup = u":T" + decimal_text(h) + value_piece(t, names);
                 return out;
             }
             if (t.kind == TokenKind::Number || t.kind == TokenKind::Variable) {
@@ -181,7 +177,7 @@ TokenMarkup token_markup(const std::vector<CodeToken>& tokens, int k, int font_h
                     if (tokens[j].kind == TokenKind::None) break;
                     if (!tokens[j].is_operator()) continue;
                     if (starts_exponent(tokens[j].code())) {
-                        out.markup = u":H" + decimal(h) + value_piece(t, names);
+                        out.markup = u":H" + decimal_text(h) + value_piece(t, names);
                         return out;
                     }
                     break;
