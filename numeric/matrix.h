@@ -65,4 +65,10 @@ int work_unary(CoreState& st, int op, WorkMatrix& m);
 void value_to_work(const Value& v, WorkMatrix& m);
 int work_to_value(CoreState& st, const WorkMatrix& m, Value& v);
 
+// The result matrix as the table grid shows it while a literal may still be
+// open: element k (k below v.index) goes to row k div cols, column k mod
+// cols; max_col = cols - 1, max_row = completed rows - 1. Returns false (m
+// cleared) while cols is still 0, when there is nothing to show.
+bool value_to_grid(const Value& v, WorkMatrix& m);
+
 }  // namespace zx

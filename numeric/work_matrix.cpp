@@ -177,4 +177,19 @@ int work_to_value(CoreState& st, const WorkMatrix& m, Value& v) {
     return kSuccess;
 }
 
+bool value_to_grid(const Value& v, WorkMatrix& m) {
+    work_clear(m);
+    if (v.cols <= 0) return false;
+    const int cols = std::min<int>(v.cols, kWorkDim);
+    const int count = std::clamp(v.index, 0, kValueElements);
+    for (int k = 0; k < count; ++k) {
+        const int i = k / v.cols;
+        const int j = k % v.cols;
+        if (i < kWorkDim && j < kWorkDim) m.at(i, j) = v.data[k];
+    }
+    m.max_col = cols - 1;
+    m.max_row = std::clamp(v.rows, 0, kWorkDim) - 1;
+    return true;
+}
+
 }  // namespace zx

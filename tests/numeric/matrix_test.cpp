@@ -264,5 +264,28 @@ TEST(WorkMatrix, MinorCombineUnaryAndCopies) {
     EXPECT_EQ(out.max_row, 0);
 }
 
+TEST(WorkMatrix, GridViewOfALiteralBeingEntered) {
+    Value lit = zero_value();
+    lit.set_type(ValueType::Matrix);
+    lit.data[0] = 1;
+    lit.data[1] = 2;
+    lit.index = 2;  // first row still open: nothing to show
+    WorkMatrix g;
+    EXPECT_FALSE(value_to_grid(lit, g));
+
+    lit.cols = 2;
+    lit.rows = 1;
+    lit.data[2] = 3;
+    lit.index = 3;  // second row half entered
+    ASSERT_TRUE(value_to_grid(lit, g));
+    EXPECT_EQ(g.max_col, 1);
+    EXPECT_EQ(g.max_row, 0);
+    EXPECT_EQ(g.at(0, 1), 2.0);
+    EXPECT_EQ(g.at(1, 0), 3.0);
+
+    lit.index = 1000;  // damaged: never past the record
+    EXPECT_TRUE(value_to_grid(lit, g));
+}
+
 }  // namespace
 }  // namespace zx
