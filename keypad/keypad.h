@@ -120,8 +120,12 @@ struct KeypadState {
     // The input line's renderer (scroll offset, caret, anchor x, bracket
     // hint); made at the first drawing.
     std::unique_ptr<FormulaRenderer> formula;
-    // The two lines of the base converse panel (saved with the state).
+    // The two lines of the base converse panel (saved with the state) and
+    // the panel element hit at pen-down.
     ConverterState converter;
+    int base_element = 0;
+    // The memory panel's cell hit at pen-down (1..21, 0 none).
+    int memory_element = 0;
 };
 
 // The input line's renderer of `pad`, made on first use with `renderer`.

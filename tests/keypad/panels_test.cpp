@@ -1,0 +1,180 @@
+// Keys on a whole Calculator (the normal run's equals key), the base
+// converse panel and the memory panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calculator.h"
+#include "display/markup_renderer.h"
+#include "keypad/keypad.h"
+#include "platform/font.h"
+#include "platform/glyphs.h"
+#include "shell/base_panel.h"
+#include "shell/memory_panel.h"
+
+namespace zx {
+namespace {
+
+class NullHost : public Host {
+public:
+    BoxAnswer message_box(const std::u16string&, const std::u16string&, BoxButtons) override {
+        return BoxAnswer::Ok;
+    }
+    void start_timer(int, int) override {}
+    void stop_timer(int) override {}
+    void invalidate(const ScreenRect&) override { ++invalidated; }
+    void request_close() override {}
+    int invalidated = 0;
+};
+
+class Panels : public ::testing::Test {
+protected:
+    NullHost host;
+    Calculator calc{&host};
+    ShellState shell;
+    KeypadState pad;
+    FontSystem fonts;
+    GlyphAlphabet glyphs{fonts};
+    MarkupRenderer renderer{fonts, glyphs};
+    Bitmap display{240, 320};
+    Bitmap window{240, 320};
+    Bitmap skin;  // no skin image: the panel draws its own frames
+
+    void use(PadLayout p, int run_mode, DataMode mode = DataMode::Dec) {
+        shell.pad_layout = p;
+        shell.calc_mode = p == PadLayout::Base ? CalcMode::Base
+                          : p == PadLayout::Simple ? CalcMode::Simple
+                                                   : CalcMode::Scientific;
+        calc.core.settings[kSetRunMode] = run_mode;
+        calc.core.settings[kSetDataMode] = static_cast<int32_t>(mode);
+        reset_calculator(calc, pad);
+    }
+    void keys(const std::vector<std::u16string>& labels) {
+        for (const auto& l : labels) {
+            int k = find_key(pad_view(shell, calc.core), l);
+            ASSERT_GT(k, 0);
+            calc.core.clear_error();  // every pen-up clears the error first
+            key_pressed(calc, shell, pad, k);
+        }
+    }
+    void draw_base() { draw_base_panel(display, renderer, skin, calc, shell, pad); }
+};
+
+// The equals key of the normal run inserts implicit products; a product
+// written with "*" before a bracket stays an error.
+TEST_F(Panels, NormalRunEqualsKey) {
+    struct Case {
+        std::vector<std::u16string> keys;
+        int error;
+        std::u16string line;
+    };
+    const Case cases[] = {
+        {{u"1", u"+", u"2", u"(", u"3", u")", u"="}, 0, u"7"},
+        {{u"3", u"*", u"2", u"(", u"4", u")", u"="}, 13, u""},
+        {{u"2", u"+", u"3", u"*", u"4", u"="}, 0, u"14"},
+    };
+    for (const Case& c : cases) {
+        use(PadLayout::Scientific, 0);
+        keys(c.keys);
+        EXPECT_EQ(calc.core.error_code, c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(calc.engine.text_line, c.line);
+        }
+    }
+    // The expression stays in the input line; "Ans" holds the result.
+    EXPECT_EQ(calc.code.text, u":D2:O1:D3:O3:D4");
+    EXPECT_EQ(calc.core.memories[kAnsMemory].data[0], 14.0);
+}
+
+TEST_F(Panels, BaseLinesCutToTheWordSize) {
+    struct Case {
+        int words;
+        std::u16string typed;
+        int other_base;
+        std::u16string active, other;
+    };
+    const Case cases[] = {
+        {8, u"300", 1, u"44", u"2c"},
+        {16, u"65536", 1, u"0", u"0"},
+        {16, u"65535", 1, u"65535", u"ffff"},
+        {32, u"4294967295", 1, u"4294967295", u"ffffffff"},
+        {8, u"5", 2, u"5", u"101"},
+        {8, u"64", 3, u"64", u"100"},
+    };
+    for (const Case& c : cases) {
+        use(PadLayout::Base, 1, DataMode::Dec);
+        calc.core.settings[kSetWordSize] = c.words;
+        pad.converter = ConverterState{};
+        pad.converter.line_base = {0, c.other_base};
+        calc.engine.text_line = c.typed;
+        draw_base();
+        EXPECT_EQ(calc.engine.text_line, c.active);
+        EXPECT_EQ(pad.converter.second_line, c.other);
+    }
+}
+
+TEST_F(Panels, BaseButtonsAndLineTaps) {
+    use(PadLayout::Base, 1, DataMode::Dec);
+    calc.core.settings[kSetWordSize] = 32;
+    keys({u"1", u"0"});
+    draw_base();
+    // The lower base button opens popup 141; choosing Hex changes only the
+    // lower line, and the data mode follows the (upper) active line.
+    ASSERT_TRUE(base_panel_hit(calc, shell, pad, skin, window, host, 220, 70));
+    EXPECT_EQ(shell.panel_id, PanelId::BasePanel);
+    EXPECT_TRUE(base_panel_action(calc, shell, pad));
+    EXPECT_EQ(shell.popup_id, kPopupLowerBase);
+    base_popup_choice(calc, pad, 1, 1);
+    draw_base();
+    EXPECT_EQ(calc.engine.text_line, u"10");
+    EXPECT_EQ(pad.converter.second_line, u"a");
+    EXPECT_EQ(calc.core.data_mode(), DataMode::Dec);
+    // A tap on the lower line makes it active; at pen-up the data mode
+    // follows its base and the number is shown in it.
+    ASSERT_TRUE(base_panel_hit(calc, shell, pad, skin, window, host, 100, 80));
+    EXPECT_EQ(pad.converter.active_line, 1);
+    EXPECT_FALSE(base_panel_action(calc, shell, pad));  // the pen-up goes on
+    EXPECT_EQ(calc.core.data_mode(), DataMode::Hex);
+    draw_base();
+    EXPECT_EQ(calc.engine.text_line, u"a");
+    EXPECT_EQ(pad.converter.second_line, u"10");
+    // Choosing Bin for the active line turns the data mode into Bin.
+    base_popup_choice(calc, pad, 1, 2);
+    draw_base();
+    EXPECT_EQ(calc.core.data_mode(), DataMode::Bin);
+    EXPECT_EQ(calc.engine.text_line, u"1010");
+    // In the panel but on none of its elements: the pen falls through.
+    EXPECT_FALSE(base_panel_hit(calc, shell, pad, skin, window, host, 220, 15));
+    EXPECT_FALSE(base_panel_hit(calc, shell, pad, skin, window, host, 120, 100));
+}
+
+TEST_F(Panels, MemoryPanelSelectsRecallsAndCloses) {
+    use(PadLayout::Simple, 1);
+    calc.core.memories[4].data[0] = 8;
+    calc.core.memories[4].set_type(ValueType::Real);
+    shell.memory_panel_shown = true;
+    SkinColours colours{};
+    draw_memory_panel(display, renderer, calc, pad, colours);
+    // Label cell of register 4.
+    Rect label = memory_panel_cell(5);
+    ASSERT_TRUE(memory_panel_hit(shell, pad, window, host, label.left + 5, label.top + 5));
+    EXPECT_TRUE(memory_panel_action(calc, shell, pad));
+    EXPECT_EQ(pad.selected_memory, 4);
+    // Its value cell: the recall token, and in the step run the value at once.
+    keys({u"2", u"+"});
+    Rect value = memory_panel_cell(15);
+    ASSERT_TRUE(memory_panel_hit(shell, pad, window, host, value.left + 5, value.top + 5));
+    EXPECT_TRUE(memory_panel_action(calc, shell, pad));
+    EXPECT_TRUE(calc.code.text.ends_with(u":A4"));
+    keys({u"="});
+    EXPECT_EQ(calc.engine.text_line, u"10");
+    // Outside every cell the pen goes on; "Close" closes.
+    EXPECT_FALSE(memory_panel_hit(shell, pad, window, host, 5, 300));
+    ASSERT_TRUE(memory_panel_hit(shell, pad, window, host, 120, 250));
+    EXPECT_TRUE(memory_panel_action(calc, shell, pad));
+    EXPECT_FALSE(shell.memory_panel_shown);
+}
+
+}  // namespace
+}  // namespace zx
