@@ -116,8 +116,11 @@ RectPair r_sin(RectPair z) {
 RectPair r_cos(RectPair z) {
     return {std::cos(z.x) * std::cosh(z.y), -(std::sin(z.x) * std::sinh(z.y))};
 }
+// Far from the real axis cosh 2y overflows and the quotient would be
+// infinity over infinity; tan there is +-i to the last digit.
 RectPair r_tan(RectPair z) {
     const double d = std::cos(2.0 * z.x) + std::cosh(2.0 * z.y);
+    if (std::isinf(d)) return {0.0, std::copysign(1.0, z.y)};
     return {std::sin(2.0 * z.x) / d, std::sinh(2.0 * z.y) / d};
 }
 RectPair r_sinh(RectPair z) {
@@ -126,8 +129,10 @@ RectPair r_sinh(RectPair z) {
 RectPair r_cosh(RectPair z) {
     return {std::cosh(z.x) * std::cos(z.y), std::sinh(z.x) * std::sin(z.y)};
 }
+// Likewise tanh is +-1 once cosh 2x overflows.
 RectPair r_tanh(RectPair z) {
     const double d = std::cosh(2.0 * z.x) + std::cos(2.0 * z.y);
+    if (std::isinf(d)) return {std::copysign(1.0, z.x), 0.0};
     return {std::sinh(2.0 * z.x) / d, std::sin(2.0 * z.y) / d};
 }
 // 1/f(z): f in rectangular form, to polar, (1/r, -theta), back to rectangular.

@@ -83,6 +83,13 @@ double inverse_cosh(double x) {
     return std::log(x + std::sqrt(x * x - 1.0));
 }
 
+// 0.5 * ln((x + 1) / (1 - x)); below 2^-26 the quotient rounds to 1 and
+// the formula would give 0, where x itself is the exact double.
+double inverse_tanh(double x) {
+    if (std::fabs(x) < 1.4901161193847656e-08) return x;
+    return 0.5 * std::log((x + 1.0) / (1.0 - x));
+}
+
 bool is_odd_integer(double y) {
     if (std::fabs(y) < kTwo31) {
         const int32_t half = to_int32(y * 0.5);
@@ -357,7 +364,7 @@ int real_function(CoreState& st, double& dest, int code, double x) {
             break;
         case 35:  // "atanh"
             if (1.0 - x == 0.0) return fail(kErrAhtang);
-            r = 0.5 * std::log((x + 1.0) / (1.0 - x));
+            r = inverse_tanh(x);
             break;
         case 42:  // "Abs"
             r = std::fabs(x);
@@ -425,8 +432,7 @@ int real_function(CoreState& st, double& dest, int code, double x) {
             break;
         case 78: {  // "actnh"
             if (x == 0.0) return fail(kErrDiviZero);
-            const double u = 1.0 / x;
-            r = 0.5 * std::log((u + 1.0) / (1.0 - u));
+            r = inverse_tanh(1.0 / x);
             break;
         }
         case 79:  // "shl"

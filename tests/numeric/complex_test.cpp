@@ -184,6 +184,19 @@ TEST(ComplexFunction, AgreesWithTheStandardLibrary) {
     }
 }
 
+TEST(ComplexFunction, TanAndTanhFarFromTheAxis) {
+    CoreState st = state(DataMode::Cpl, AngleUnit::Rad);
+    const std::complex<double> z(1.0, -400.0);
+    Value t = polar(std::abs(z), std::arg(z));
+    complex_function(st, t, 26, t);
+    EXPECT_DOUBLE_EQ(t.data[0], 1.0);
+    EXPECT_DOUBLE_EQ(t.data[1], -kPi / 2);
+    Value h = polar(std::abs(z), std::arg(z) + kPi / 2);  // 400 + i
+    complex_function(st, h, 32, h);
+    EXPECT_DOUBLE_EQ(h.data[0], 1.0);
+    EXPECT_NEAR(h.data[1], 0.0, 1e-300);
+}
+
 TEST(ComplexFunction, RectResultsClearTheRestPolarResultsKeepIt) {
     CoreState st = state(DataMode::Cpl, AngleUnit::Rad);
     Value z = polar(1, 0.5);
