@@ -1,12 +1,13 @@
 #include "store/state_files.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
-#include <system_error>
+
+#include "platform/files.h"
 
 namespace zx {
 
@@ -56,38 +57,19 @@ int32_t sane_setting(int index, long long v) {
     }
 }
 
-std::filesystem::path path_of(const std::u16string& folder, const std::u16string& name) {
-    return std::filesystem::path(folder) / std::filesystem::path(name);
+// The first `limit` bytes of a file (the platform reader refuses files that
+// are longer than its limit, and a longer memory file is still a good one).
+bool read_file_prefix(const std::string& path, std::vector<uint8_t>& out, std::size_t limit) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.resize(limit);
+    std::size_t got = std::fread(out.data(), 1, limit, f);
+    std::fclose(f);
+    out.resize(got);
+    return true;
 }
 
 }  // namespace
-
-void HistoryRing::remember(const std::u16string& code) {
-    if (next < 0 || next >= kHistorySlots) next = 0;
-    slots[next] = cut(code, kHistorySlotChars);
-    current = next;
-    next = next + 1;
-    if (count < kHistoryOffered) ++count;
-    if (current == kHistorySlots - 1) {
-        next = 0;
-        wrapped = true;
-    }
-}
-
-std::vector<std::u16string> HistoryRing::entries() const {
-    std::vector<std::u16string> out;
-    if (!wrapped) {
-        for (int i = next - 1; i >= 0; --i) out.push_back(slots[i]);
-    } else {
-        int i = next - 1;
-        for (int k = 0; k < kHistoryOffered; ++k) {
-            if (i < 0) i = kHistorySlots - 1;
-            out.push_back(slots[i]);
-            --i;
-        }
-    }
-    return out;
-}
 
 std::u16string build_code_record(const CodeRecord& r) {
     std::u16string out = u";";
@@ -127,7 +109,7 @@ CodeRecord parse_code_record(const std::u16string& text) {
     long long count = num(0);
     long long next = num(2);
     long long current = num(3);
-    HistoryRing& h = r.history;
+    InputHistory& h = r.history;
     // The ring's indexes must agree with each other; a damaged set gives the
     // empty history rather than reading slots that were never written.
     if (count >= 0 && count <= kHistoryOffered && next >= 0 && next < kHistorySlots &&
@@ -140,7 +122,7 @@ CodeRecord parse_code_record(const std::u16string& text) {
     if (fields.size() > 4) r.code_input = cut(fields[4], kCodeInputChars);
     for (int i = 0; i < kStoredSettings; ++i) r.settings[i] = sane_setting(i, num(5 + i));
     for (std::size_t i = 18, slot = 0; i < fields.size() && slot < kHistorySlots; ++i, ++slot)
-        h.slots[slot] = cut(fields[i], kHistorySlotChars);
+        h.slots[slot] = cut(fields[i], kHistorySlotWidth - 1);
     return r;
 }
 
@@ -171,83 +153,38 @@ MemoryBank parse_memories(const std::vector<uint8_t>& bytes) {
     return bank;
 }
 
-std::vector<uint8_t> utf16le_bytes(const std::u16string& text) {
-    std::vector<uint8_t> out;
-    out.reserve(text.size() * 2);
-    for (char16_t c : text) {
-        out.push_back(static_cast<uint8_t>(c & 0xFF));
-        out.push_back(static_cast<uint8_t>(c >> 8));
-    }
-    return out;
-}
-
-std::u16string utf16le_text(const std::vector<uint8_t>& bytes) {
-    std::u16string out;
-    out.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        out.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
-    return out;
-}
-
-std::vector<uint8_t> read_state_file(const std::u16string& folder, const std::u16string& name,
-                                     std::size_t limit) {
-    std::vector<uint8_t> out;
-    auto p = path_of(folder, name);
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        std::ofstream create(p, std::ios::binary);  // a missing file is created empty
-        return out;
-    }
-    out.resize(limit);
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(limit));
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return out;
-}
-
-bool write_state_file(const std::u16string& folder, const std::u16string& name,
-                      const std::vector<uint8_t>& bytes) {
-    auto target = path_of(folder, name);
-    auto temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
 // Text files of the state are read whole; the shared text buffer holds 64000
 // characters, so nothing longer is taken.
-static constexpr std::size_t kTextBufferBytes = 64000 * 2;
+constexpr std::size_t kTextBufferChars = 64000;
 
-bool write_code_record(const std::u16string& folder, const CodeRecord& record) {
-    return write_state_file(folder, u"CodeRecord.cod", utf16le_bytes(build_code_record(record)));
+bool write_code_record(const std::string& folder, const CodeRecord& record) {
+    return write_text_file(join_path(folder, "CodeRecord.cod"), build_code_record(record));
 }
 
-CodeRecord read_code_record(const std::u16string& folder) {
-    return parse_code_record(utf16le_text(read_state_file(folder, u"CodeRecord.cod", kTextBufferBytes)));
+CodeRecord read_code_record(const std::string& folder) {
+    std::string path = join_path(folder, "CodeRecord.cod");
+    std::u16string text;
+    if (!read_text_file(path, text, kTextBufferChars)) {
+        replace_file(path, {});  // a missing file is created empty
+        return CodeRecord{};
+    }
+    return parse_code_record(text);
 }
 
-bool write_memories(const std::u16string& folder, const MemoryBank& memories) {
-    return write_state_file(folder, u"memory.mem", memory_bytes(memories));
+bool write_memories(const std::string& folder, const MemoryBank& memories) {
+    return replace_file(join_path(folder, "memory.mem"), memory_bytes(memories));
 }
 
-MemoryBank read_memories(const std::u16string& folder) {
-    return parse_memories(read_state_file(folder, u"memory.mem", kMemoryFileBytes));
+MemoryBank read_memories(const std::string& folder) {
+    std::string path = join_path(folder, "memory.mem");
+    if (!file_exists(path)) {
+        replace_file(path, {});
+        return MemoryBank{};
+    }
+    // A longer file is fine: only its first records count.
+    std::vector<uint8_t> bytes;
+    if (!read_file_prefix(path, bytes, kMemoryFileBytes)) return MemoryBank{};
+    return parse_memories(bytes);
 }
 
 }  // namespace zx

@@ -23,35 +23,19 @@
 #include <string>
 #include <vector>
 
+#include "input/input_history.h"
 #include "numeric/value.h"
 
 namespace zx {
 
-inline constexpr int kHistorySlots = 20;
-inline constexpr int kHistoryOffered = 19;      // the popup offers at most the 19 newest
-inline constexpr int kHistorySlotChars = 254;   // 255-character slots with a terminator
+inline constexpr int kHistoryOffered = kHistorySlots - 1;  // the popup offers the 19 newest
 inline constexpr int kCodeInputChars = 254;     // what a code-input slot can hold
 inline constexpr int kStoredSettings = 13;      // settings[0..12]
 inline constexpr int kMemoryFileBytes = 11 * 232;
 
-// The input history ring of the last 20 code texts.
-struct HistoryRing {
-    std::array<std::u16string, kHistorySlots> slots{};
-    int next = 0;      // slot the next entry goes to
-    int current = 0;   // slot of the newest entry
-    int count = 0;     // entries offered in the popup, 0..19
-    bool wrapped = false;
-
-    // Adds a code text as the newest entry (cut to its slot).
-    void remember(const std::u16string& code);
-    // The entries for the history popup, newest first.
-    std::vector<std::u16string> entries() const;
-    void clear() { *this = HistoryRing{}; }
-};
-
 // Everything "CodeRecord.cod" holds.
 struct CodeRecord {
-    HistoryRing history;
+    InputHistory history;
     std::u16string code_input;
     std::array<int32_t, kStoredSettings> settings{};
 };
@@ -69,21 +53,12 @@ MemoryBank parse_memories(const std::vector<uint8_t>& bytes);
 // True when a record's type, unit, shape and index fields are all possible.
 bool memory_record_sane(const Value& v);
 
-// UTF-16LE conversion of the state texts.
-std::vector<uint8_t> utf16le_bytes(const std::u16string& text);
-std::u16string utf16le_text(const std::vector<uint8_t>& bytes);
-
-// File access in the program folder (`folder` is a path in UTF-16).
-// Reading a missing file creates it empty and gives no bytes; `limit` caps what
-// is read. Writing replaces the file through a temporary one; false on failure.
-std::vector<uint8_t> read_state_file(const std::u16string& folder, const std::u16string& name,
-                                     std::size_t limit);
-bool write_state_file(const std::u16string& folder, const std::u16string& name,
-                      const std::vector<uint8_t>& bytes);
-
-bool write_code_record(const std::u16string& folder, const CodeRecord& record);
-CodeRecord read_code_record(const std::u16string& folder);
-bool write_memories(const std::u16string& folder, const MemoryBank& memories);
-MemoryBank read_memories(const std::u16string& folder);
+// File access in the program folder (a UTF-8 path). Reading a missing file
+// creates it empty and gives nothing; writing replaces the file through a
+// temporary one and is false on failure.
+bool write_code_record(const std::string& folder, const CodeRecord& record);
+CodeRecord read_code_record(const std::string& folder);
+bool write_memories(const std::string& folder, const MemoryBank& memories);
+MemoryBank read_memories(const std::string& folder);
 
 }  // namespace zx
