@@ -1,0 +1,367 @@
+// The desktop front end: the calculator in an SDL2 window.
+//
+// Key ideas:
+//  - The window shows the shell's 240 x 320 window bitmap at an integer
+//    zoom. The left mouse button is the pen; typed characters tap the
+//    matching key of the current pad.
+//  - Timers run on the shell's TimerClock, moved by real elapsed time; the
+//    loop sleeps until the next timer is due or an event arrives.
+//  - A message box is modal: a nested loop draws the box over the screen
+//    and returns when a button is clicked or a key answers it.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/headless_folder.h"
+#include "app/desktop.h"
+#include "keypad/keypad.h"
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/host.h"
+#include "platform/text.h"
+#include "shell/shell.h"
+#include "shell/shell_report.h"
+#include "shell/shell_state.h"
+#include "shell/timer_clock.h"
+
+namespace zx {
+
+namespace {
+
+struct BoxButton {
+    BoxAnswer answer;
+    const char16_t* label;
+    Rect rect;
+};
+
+class DesktopHost : public Host {
+public:
+    DesktopHost(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t, int zoom)
+        : window_(w), renderer_(r), texture_(t), zoom_(zoom) {}
+
+    void attach(Shell* shell) { shell_ = shell; }
+
+    BoxAnswer message_box(const std::u16string& caption, const std::u16string& text,
+                          BoxButtons buttons) override;
+    void start_timer(int id, int ms) override { clock.start(id, ms); }
+    void stop_timer(int id) override { clock.stop(id); }
+    void invalidate(const ScreenRect&) override { dirty = true; }
+    void request_close() override { close = true; }
+
+    void show(const Bitmap& b) {
+        SDL_UpdateTexture(texture_, nullptr, b.row(0), b.width() * 4);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        dirty = false;
+    }
+
+    TimerClock clock;
+    bool dirty = true;
+    bool close = false;
+    FontSystem fonts;
+
+private:
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_;
+    int zoom_;
+    Shell* shell_ = nullptr;
+};
+
+std::vector<BoxButton> box_buttons(BoxButtons b, const Rect& box) {
+    std::vector<std::pair<BoxAnswer, const char16_t*>> list;
+    switch (b) {
+        case BoxButtons::Ok: list = {{BoxAnswer::Ok, u"OK"}}; break;
+        case BoxButtons::OkCancel: list = {{BoxAnswer::Ok, u"OK"}, {BoxAnswer::Cancel, u"Cancel"}}; break;
+        case BoxButtons::YesNo: list = {{BoxAnswer::Yes, u"Yes"}, {BoxAnswer::No, u"No"}}; break;
+        case BoxButtons::YesNoCancel:
+            list = {{BoxAnswer::Yes, u"Yes"}, {BoxAnswer::No, u"No"}, {BoxAnswer::Cancel, u"Cancel"}};
+            break;
+    }
+    std::vector<BoxButton> out;
+    int n = static_cast<int>(list.size());
+    int w = 56, gap = 8;
+    int total = n * w + (n - 1) * gap;
+    int x = (box.left + box.right - total) / 2;
+    for (const auto& [a, l] : list) {
+        out.push_back({a, l, Rect{x, box.bottom - 30, x + w, box.bottom - 10}});
+        x += w + gap;
+    }
+    return out;
+}
+
+// Splits text into lines that fit width.
+std::vector<std::u16string> wrap(FontSystem& fonts, Font f, const std::u16string& text, int width) {
+    std::vector<std::u16string> lines;
+    std::u16string line, word;
+    auto flush_word = [&]() {
+        std::u16string trial = line.empty() ? word : line + u" " + word;
+        if (!line.empty() && fonts.measure(f, trial).width > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = trial;
+        }
+        word.clear();
+    };
+    for (char16_t c : text) {
+        if (c == u' ' || c == u'\n') {
+            flush_word();
+            if (c == u'\n') {
+                lines.push_back(line);
+                line.clear();
+            }
+        } else {
+            word.push_back(c);
+        }
+    }
+    flush_word();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+BoxAnswer DesktopHost::message_box(const std::u16string& caption, const std::u16string& text,
+                                   BoxButtons buttons) {
+    if (!shell_) return BoxAnswer::Ok;
+    Bitmap screen = shell_->window();
+    Font body = fonts.font(FontRequest{6, 13, 400});
+    Font bold = fonts.font(FontRequest{6, 13, 700});
+    auto lines = wrap(fonts, body, text, 180);
+    int h = 30 + 16 * static_cast<int>(lines.size()) + 44;
+    Rect box{20, std::max(20, (screen.height() - h) / 2), 220, 0};
+    box.bottom = box.top + h;
+    auto btns = box_buttons(buttons, box);
+    int pressed = -1;
+    for (;;) {
+        Bitmap b = screen;
+        // The calculator dims behind the box.
+        Bitmap shade(b.width(), b.height());
+        fill_rect(shade, shade.bounds(), rgb(160, 160, 170));
+        copy_block(b, 0, 0, shade, RasterOp::And);
+        fill_rect(b, Rect{box.left + 3, box.top + 3, box.right + 3, box.bottom + 3}, rgb(60, 60, 70));
+        fill_rect(b, box, rgb(248, 248, 244));
+        frame_rect(b, box, rgb(40, 40, 50));
+        fill_rect(b, Rect{box.left + 1, box.top + 1, box.right - 1, box.top + 20}, rgb(52, 84, 140));
+        fonts.draw_text(b, bold, caption, Rect{box.left + 8, box.top + 1, box.right - 8, box.top + 20},
+                        kTextVCentre, kWhite);
+        int y = box.top + 28;
+        for (const auto& l : lines) {
+            fonts.draw_text(b, body, l, Rect{box.left + 10, y, box.right - 10, y + 16}, kTextCentre, kBlack);
+            y += 16;
+        }
+        for (int i = 0; i < static_cast<int>(btns.size()); ++i) {
+            const auto& bt = btns[i];
+            fill_rect(b, bt.rect, i == pressed ? rgb(180, 196, 230) : rgb(226, 230, 238));
+            frame_rect(b, bt.rect, rgb(70, 80, 100));
+            fonts.draw_text(b, bold, bt.label, bt.rect, kTextCentre | kTextVCentre, kBlack);
+        }
+        show(b);
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return btns.front().answer;
+        if (e.type == SDL_QUIT) return btns.back().answer;
+        if (e.type == SDL_KEYDOWN) {
+            SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE) return btns.front().answer;
+            if (k == SDLK_ESCAPE) return btns.back().answer;
+            for (const auto& bt : btns) {
+                char16_t first = bt.label[0];
+                if (k == SDLK_y && first == u'Y') return bt.answer;
+                if (k == SDLK_n && first == u'N') return bt.answer;
+                if (k == SDLK_o && first == u'O') return bt.answer;
+                if (k == SDLK_c && first == u'C') return bt.answer;
+            }
+        }
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+            int x = e.button.x / zoom_, yy = e.button.y / zoom_;
+            int hit = -1;
+            for (int i = 0; i < static_cast<int>(btns.size()); ++i)
+                if (btns[i].rect.contains(x, yy)) hit = i;
+            if (e.type == SDL_MOUSEBUTTONDOWN) pressed = hit;
+            else if (hit >= 0 && hit == pressed) return btns[hit].answer;
+            else pressed = -1;
+        }
+        if (e.type == SDL_WINDOWEVENT) show(b);
+    }
+}
+
+// The label of the key a typed character taps.
+std::u16string label_for(char c, PadLayout pad) {
+    if (c >= '0' && c <= '9') return std::u16string(1, static_cast<char16_t>(c));
+    if (pad == PadLayout::Base && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+        return std::u16string(1, static_cast<char16_t>(std::toupper(static_cast<unsigned char>(c))));
+    switch (c) {
+        case '.': case '+': case '-': case '*': case '/': case '(': case ')': case '%':
+            return std::u16string(1, static_cast<char16_t>(c));
+        case '=': return u"=";
+        default: return {};
+    }
+}
+
+void tap_label(Shell& shell, const std::u16string& label) {
+    PadView view = pad_view(shell.state(), shell_core(shell));
+    int key = find_key(view, label);
+    if (key <= 0) return;
+    Point c = key_centre(view.pad, key);
+    shell.pen_down(c.x, c.y);
+    shell.pen_up(c.x, c.y);
+}
+
+// The handheld's hardware buttons, on keys a desktop user does not hit by
+// accident: Ctrl with the arrows or Return, and F11 / F12.
+int hardware_key(const SDL_Keysym& k) {
+    bool ctrl = (k.mod & KMOD_CTRL) != 0;
+    if (ctrl) {
+        switch (k.sym) {
+            case SDLK_UP: return 38;
+            case SDLK_DOWN: return 40;
+            case SDLK_LEFT: return 37;
+            case SDLK_RIGHT: return 39;
+            case SDLK_RETURN: return 13;
+            default: break;
+        }
+    }
+    if (k.sym == SDLK_F11) return 132;
+    if (k.sym == SDLK_F12) return 134;
+    return 0;
+}
+
+}  // namespace
+
+const char* desktop_usage() {
+    return "usage: zentarix [--folder DIR] [--no-seed] [--zoom N]\n"
+           "  mouse: the pen; typing taps keys (digits, . + - * / ( ), Enter is =,\n"
+           "  Backspace deletes, Escape clears)\n"
+           "  hardware buttons: Ctrl+Up, Ctrl+Down, Ctrl+Left, Ctrl+Right, Ctrl+Return,\n"
+           "  F11 (F21), F12 (F23); all but Ctrl+Up close the calculator";
+}
+
+int desktop_main(const std::vector<std::string>& args) {
+    int zoom = 2;
+    bool seed = true;
+    std::string folder_arg;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--zoom" && i + 1 < args.size()) {
+            try {
+                zoom = std::stoi(args[++i]);
+            } catch (...) {
+                zoom = 0;
+            }
+            if (zoom < 1 || zoom > 8) {
+                std::fprintf(stderr, "%s\n", desktop_usage());
+                return 2;
+            }
+        } else if (a == "--folder" && i + 1 < args.size()) {
+            folder_arg = args[++i];
+        } else if (a == "--no-seed") {
+            seed = false;
+        } else {
+            std::fprintf(stderr, "%s\n", desktop_usage());
+            return 2;
+        }
+    }
+    std::string folder = resolve_program_folder(folder_arg);
+    if (folder.empty()) {
+        std::fprintf(stderr, "zentarix: cannot create the program folder\n");
+        return 2;
+    }
+    if (seed) seed_folder(folder);
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "zentarix: %s\n", SDL_GetError());
+        return 1;
+    }
+    const int w = 240, h = 320;
+    SDL_Window* win = SDL_CreateWindow("Zentarix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       w * zoom, h * zoom, 0);
+    SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+    SDL_Texture* tex = ren ? SDL_CreateTexture(ren, SDL_PIXELFORMAT_BGR888,
+                                               SDL_TEXTUREACCESS_STREAMING, w, h)
+                           : nullptr;
+    if (!tex) {
+        std::fprintf(stderr, "zentarix: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_RenderSetLogicalSize(ren, w * zoom, h * zoom);
+    {
+        DesktopHost host(win, ren, tex, zoom);
+        Shell shell(host, utf16_from_utf8(folder), w, h);
+        host.attach(&shell);
+        shell.paint();
+        uint64_t last = SDL_GetTicks64();
+        bool pen = false;
+        SDL_StartTextInput();
+        while (!host.close) {
+            int64_t due = host.clock.next_due();
+            int wait = due < 0 ? 1000 : static_cast<int>(std::clamp<int64_t>(due - host.clock.now(), 0, 1000));
+            SDL_Event e;
+            bool got = SDL_WaitEventTimeout(&e, wait) != 0;
+            uint64_t now = SDL_GetTicks64();
+            host.clock.advance(static_cast<int64_t>(now - last), [&](int id) {
+                if (!host.close) shell.timer_fired(id);
+            });
+            last = now;
+            while (got && !host.close) {
+                switch (e.type) {
+                    case SDL_QUIT: shell.close_requested(); break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (e.button.button == SDL_BUTTON_LEFT) {
+                            pen = true;
+                            shell.pen_down(e.button.x / zoom, e.button.y / zoom);
+                        }
+                        break;
+                    case SDL_MOUSEMOTION:
+                        if (pen) shell.pen_move(e.motion.x / zoom, e.motion.y / zoom);
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (e.button.button == SDL_BUTTON_LEFT && pen) {
+                            pen = false;
+                            shell.pen_up(e.button.x / zoom, e.button.y / zoom);
+                        }
+                        break;
+                    case SDL_TEXTINPUT:
+                        for (const char* p = e.text.text; *p; ++p) {
+                            std::u16string label = label_for(*p, shell.state().pad_layout);
+                            if (!label.empty()) tap_label(shell, label);
+                        }
+                        break;
+                    case SDL_KEYDOWN: {
+                        if (int vk = hardware_key(e.key.keysym)) {
+                            if (!e.key.repeat) shell.hw_key_down(vk);
+                            break;
+                        }
+                        SDL_Keycode k = e.key.keysym.sym;
+                        if (k == SDLK_RETURN || k == SDLK_KP_ENTER) tap_label(shell, u"=");
+                        else if (k == SDLK_ESCAPE)
+                            tap_label(shell, shell.state().pad_layout == PadLayout::Base ? u"Clr" : u"C");
+                        else if (k == SDLK_BACKSPACE && shell.state().record_panel_shown) {
+                            shell.pen_down(216, 103);  // the record panel's "del"
+                            shell.pen_up(216, 103);
+                        }
+                        break;
+                    }
+                    case SDL_KEYUP:
+                        if (int vk = hardware_key(e.key.keysym)) shell.hw_key_up(vk);
+                        break;
+                    case SDL_WINDOWEVENT: host.dirty = true; break;
+                    default: break;
+                }
+                got = SDL_PollEvent(&e) != 0;
+            }
+            if (host.dirty && !host.close) host.show(shell.window());
+        }
+        SDL_StopTextInput();
+    }
+    SDL_DestroyTexture(tex);
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace zx

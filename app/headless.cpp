@@ -1,0 +1,286 @@
+#include "app/headless.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_folder.h"
+#include "keypad/keypad.h"
+#include "platform/host.h"
+#include "platform/png.h"
+#include "platform/text.h"
+#include "shell/shell.h"
+#include "shell/shell_report.h"
+#include "shell/shell_state.h"
+#include "shell/timer_clock.h"
+
+namespace zx {
+
+namespace {
+
+const char* answer_name(BoxAnswer a) {
+    switch (a) {
+        case BoxAnswer::Ok: return "ok";
+        case BoxAnswer::Cancel: return "cancel";
+        case BoxAnswer::Yes: return "yes";
+        case BoxAnswer::No: return "no";
+    }
+    return "ok";
+}
+
+BoxAnswer first_button(BoxButtons b) {
+    switch (b) {
+        case BoxButtons::Ok:
+        case BoxButtons::OkCancel: return BoxAnswer::Ok;
+        case BoxButtons::YesNo:
+        case BoxButtons::YesNoCancel: return BoxAnswer::Yes;
+    }
+    return BoxAnswer::Ok;
+}
+
+bool offers(BoxButtons b, BoxAnswer a) {
+    switch (b) {
+        case BoxButtons::Ok: return a == BoxAnswer::Ok;
+        case BoxButtons::OkCancel: return a == BoxAnswer::Ok || a == BoxAnswer::Cancel;
+        case BoxButtons::YesNo: return a == BoxAnswer::Yes || a == BoxAnswer::No;
+        case BoxButtons::YesNoCancel:
+            return a == BoxAnswer::Yes || a == BoxAnswer::No || a == BoxAnswer::Cancel;
+    }
+    return false;
+}
+
+class HeadlessHost : public Host {
+public:
+    explicit HeadlessHost(std::ostream& out) : out_(out) {}
+
+    BoxAnswer message_box(const std::u16string& caption, const std::u16string& text,
+                          BoxButtons buttons) override {
+        BoxAnswer a = first_button(buttons);
+        if (!answers_.empty()) {
+            // A queued answer that the box does not offer counts as its first
+            // button, as pressing a key the box ignores would leave it to the
+            // default.
+            if (offers(buttons, answers_.front())) a = answers_.front();
+            answers_.pop_front();
+        }
+        out_ << "box: " << utf8_from_utf16(caption) << " | " << utf8_from_utf16(one_line(text)) << " | "
+             << answer_name(a) << "\n";
+        return a;
+    }
+    void start_timer(int id, int interval_ms) override { clock.start(id, interval_ms); }
+    void stop_timer(int id) override { clock.stop(id); }
+    void invalidate(const ScreenRect&) override {}
+    void request_close() override { close_requested = true; }
+
+    void queue_answer(BoxAnswer a) { answers_.push_back(a); }
+
+    TimerClock clock;
+    bool close_requested = false;
+
+private:
+    static std::u16string one_line(const std::u16string& t) {
+        std::u16string s = t;
+        for (auto& c : s)
+            if (c == u'\n' || c == u'\r') c = u' ';
+        return s;
+    }
+    std::ostream& out_;
+    std::deque<BoxAnswer> answers_;
+};
+
+bool parse_int(const std::string& s, int& v) {
+    try {
+        std::size_t used = 0;
+        long long x = std::stoll(s, &used, 10);
+        if (used != s.size() || x < -1000000000LL || x > 1000000000LL) return false;
+        v = static_cast<int>(x);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string trim(const std::string& s) {
+    std::size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    std::size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// Longest time a single `wait` may span; keeps a mistyped script from
+// spinning the caret blink for hours.
+constexpr int kMaxWait = 24 * 3600 * 1000;
+
+}  // namespace
+
+int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
+    std::ifstream file;
+    std::istream* script = &in;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) {
+            err << "zentarix: cannot read script " << options.script << "\n";
+            return 2;
+        }
+        script = &file;
+    }
+
+    HeadlessHost host(out);
+    Shell shell(host, utf16_from_utf8(options.folder), options.width, options.height);
+    shell.paint();  // the first paint starts the splash, as the window's would
+
+    auto fire = [&](int id) {
+        if (!host.close_requested) shell.timer_fired(id);
+    };
+    std::string line;
+    int number = 0;
+    while (!host.close_requested && std::getline(*script, line)) {
+        ++number;
+        // "#" starts a comment, except as the key-number form "key #N".
+        line = trim(line);
+        std::size_t from = line.starts_with("key #") ? 5 : 0;
+        if (auto hash = line.find('#', from); hash != std::string::npos) line = trim(line.substr(0, hash));
+        if (line.empty()) continue;
+        std::istringstream words(line);
+        std::string cmd;
+        words >> cmd;
+        std::string rest = trim(line.substr(cmd.size()));
+        auto bad = [&](const char* why) {
+            err << "zentarix: script line " << number << ": " << why << ": " << line << "\n";
+        };
+        auto two_ints = [&](int& x, int& y) {
+            std::string a, b, extra;
+            words >> a >> b;
+            if (words >> extra) return false;
+            return parse_int(a, x) && parse_int(b, y);
+        };
+        if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
+            int x = 0, y = 0;
+            if (!two_ints(x, y)) {
+                bad("expected X Y");
+                continue;
+            }
+            if (cmd == "tap" || cmd == "down") shell.pen_down(x, y);
+            if (cmd == "move") shell.pen_move(x, y);
+            if (cmd == "tap" || cmd == "up") shell.pen_up(x, y);
+        } else if (cmd == "key") {
+            if (rest.empty()) {
+                bad("expected a key label");
+                continue;
+            }
+            const auto& st = shell.state();
+            PadView view = pad_view(st, shell_core(shell));
+            int key = find_key(view, utf16_from_utf8(rest));
+            if (key <= 0) {
+                bad("no such key on this pad");
+                continue;
+            }
+            Point c = key_centre(view.pad, key);
+            shell.pen_down(c.x, c.y);
+            shell.pen_up(c.x, c.y);
+        } else if (cmd == "wait") {
+            int ms = 0;
+            if (!parse_int(rest, ms) || ms < 0 || ms > kMaxWait) {
+                bad("expected a time in milliseconds");
+                continue;
+            }
+            host.clock.advance(ms, fire);
+        } else if (cmd == "hwkey") {
+            int vk = 0;
+            if (!parse_int(rest, vk)) {
+                bad("expected a virtual key code");
+                continue;
+            }
+            shell.hw_key_down(vk);
+            if (!host.close_requested) shell.hw_key_up(vk);
+        } else if (cmd == "answer") {
+            if (rest == "ok") host.queue_answer(BoxAnswer::Ok);
+            else if (rest == "cancel") host.queue_answer(BoxAnswer::Cancel);
+            else if (rest == "yes") host.queue_answer(BoxAnswer::Yes);
+            else if (rest == "no") host.queue_answer(BoxAnswer::No);
+            else bad("expected ok, cancel, yes or no");
+        } else if (cmd == "type" || cmd == "press" || cmd == "select") {
+            // The dialogs these drive arrive with later modes; until then no
+            // dialog is ever open, so there is nothing to type into.
+        } else if (cmd == "shot") {
+            if (rest.empty()) {
+                bad("expected a file name");
+                continue;
+            }
+            if (!write_png_file(rest, shell.window())) bad("cannot write the picture");
+        } else if (cmd == "print") {
+            std::string text;
+            if (!report_line(shell, rest, text)) {
+                bad("unknown print form");
+                continue;
+            }
+            out << text << "\n";
+        } else if (cmd == "close") {
+            shell.close_requested();
+        } else {
+            bad("unknown command");
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace zx
+
+namespace zx {
+
+const char* headless_usage() {
+    return "usage: zentarix --headless [--folder DIR] [--no-seed] [--width W --height H] [SCRIPT]";
+}
+
+int headless_main(const std::vector<std::string>& args) {
+    HeadlessOptions o;
+    std::string folder_arg;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](int& out) {
+            if (i + 1 >= args.size()) return false;
+            try {
+                out = std::stoi(args[++i]);
+            } catch (...) {
+                return false;
+            }
+            return out > 0 && out <= 4096;
+        };
+        if (a == "--headless") continue;
+        if (a == "--folder" && i + 1 < args.size()) {
+            folder_arg = args[++i];
+        } else if (a == "--no-seed") {
+            o.seed = false;
+        } else if (a == "--width") {
+            if (!value(o.width)) {
+                std::cerr << headless_usage() << "\n";
+                return 2;
+            }
+        } else if (a == "--height") {
+            if (!value(o.height)) {
+                std::cerr << headless_usage() << "\n";
+                return 2;
+            }
+        } else if (!a.empty() && a[0] != '-' && o.script.empty()) {
+            o.script = a;
+        } else {
+            std::cerr << headless_usage() << "\n";
+            return 2;
+        }
+    }
+    o.folder = resolve_program_folder(folder_arg);
+    if (o.folder.empty()) {
+        std::cerr << "zentarix: cannot create the program folder\n";
+        return 2;
+    }
+    if (o.seed) seed_folder(o.folder);
+    return run_headless(o, std::cin, std::cout, std::cerr);
+}
+
+}  // namespace zx

@@ -1,0 +1,53 @@
+// What the shell needs from the Calculator, in one place.
+//
+// Key ideas:
+//  - The shell reaches the calculation side (code input, text line, history,
+//    memories, the data-type and angle-unit switches) only through these
+//    calls, so the screen logic reads the same whatever the Calculator keeps
+//    inside.
+#pragma once
+
+#include <string>
+
+#include "input/input_history.h"
+#include "numeric/core_state.h"
+
+namespace zx {
+
+class Calculator;
+struct KeypadState;
+
+CoreState& core_of(Calculator& calc);
+const CoreState& core_of(const Calculator& calc);
+InputHistory& history_of(Calculator& calc);
+const InputHistory& history_of(const Calculator& calc);
+
+const std::u16string& code_input_of(const Calculator& calc);
+void set_code_input(Calculator& calc, const std::u16string& code);
+const std::u16string& text_line_of(const Calculator& calc);
+// The token count right of the cursor (0: after the last token).
+int cursor_of(const Calculator& calc);
+
+// The data-type and angle-unit switches of the calculation side.
+void calc_set_data_type(Calculator& calc, KeypadState& pad, int choice);
+void calc_set_angle_unit(Calculator& calc, int unit);
+// Empties the code input, the text line and the hint text and resets the engine.
+void calc_clear_input(Calculator& calc, KeypadState& pad);
+// Inserts a token at the cursor (through the code text's own insertion).
+void calc_insert_token(Calculator& calc, const std::u16string& token);
+// Deletes the marked tokens of the input line, if any.
+void calc_delete_marked(Calculator& calc, KeypadState& pad);
+// The delete key of the record panel: marked tokens, or the token left of the
+// cursor and the last character of the text line.
+void calc_delete_back(Calculator& calc, KeypadState& pad);
+// Shows the last answer again (after a word-size change).
+void calc_show_answer_again(Calculator& calc, KeypadState& pad);
+// A word size of 8, 16 or 32 bits: the result is formatted again and the
+// code input becomes the recall of the last answer.
+void calc_choose_word_size(Calculator& calc, KeypadState& pad, int bits);
+
+// Texts for reports.
+std::u16string display_text(Calculator& calc);
+std::u16string memory_text_of(Calculator& calc, int n);
+
+}  // namespace zx

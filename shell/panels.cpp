@@ -1,0 +1,132 @@
+// The input line's caret and marking under the pen, and the calls into the
+// panels over the display band.
+#include "shell/panels.h"
+
+#include "core/calculator.h"
+#include "display/formula_line.h"
+#include "shell/base_panel.h"
+#include "shell/memory_panel.h"
+#include "shell/calc_bridge.h"
+#include "shell/shell_impl.h"
+#include "shell/timer_ids.h"
+
+namespace zx {
+
+namespace {
+
+FormulaLine& line_of(ShellImpl& s) { return formula_renderer(s.pad, s.renderer).line(); }
+
+}  // namespace
+
+Rect input_line_area(const ShellImpl& s) {
+    if (s.pad.formula) return s.pad.formula->line().area;
+    return Rect{10, 68, 225, 96};
+}
+
+Rect input_line_end_caret(ShellImpl& s) {
+    Rect a = input_line_area(s);
+    return Rect{a.right - kCaretWidth, a.top, a.right, a.bottom};
+}
+
+void ShellImpl::scroll_input(int step) {
+    FormulaLine& line = line_of(*this);
+    if (code_input_of(*calc).empty()) {
+        line.scroll_offset = 0;
+        line.reset_caret();
+        return;
+    }
+    if (step < 0) line.scroll_back();
+    else if (step > 0) line.scroll_forward();
+}
+
+void draw_marking(ShellImpl& s) {
+    if (s.pad.mark != MarkState::Marked && s.pad.mark != MarkState::Dragging) return;
+    if (!s.pad.formula) return;
+    FormulaLine& line = s.pad.formula->line();
+    int a = s.pad.formula->boundary_x(s.pad.mark_anchor);
+    int b = s.pad.formula->boundary_x(s.calc->code.cursor);
+    if (a == b) return;
+    Rect span{a < b ? a : b, line.area.top, a < b ? b : a, line.area.bottom};
+    invert_rect(s.screen, span);
+}
+
+void input_line_pen_down(ShellImpl& s, int x, int y) {
+    (void)y;
+    FormulaLine& line = line_of(s);
+    Calculator& calc = *s.calc;
+    count_tokens(calc.code);
+    if (x < line.area.left) {
+        calc.code.cursor = calc.code.token_count;
+    } else if (x >= kTapLimit) {
+        calc.code.cursor = 0;
+    } else {
+        line.tap_x = x;
+        s.draw_display_band();  // the drawing's hit test places the cursor
+    }
+    s.pad.mark_anchor = calc.code.cursor;
+    s.pad.mark_anchor_x = s.pad.formula->boundary_x(calc.code.cursor);
+    s.pad.mark = MarkState::Started;
+    // The caret shows at once, in its on phase.
+    s.show_screen();
+    s.st.caret.rect = line.caret;
+    s.st.caret.phase = true;
+    s.st.caret.drawn = line.caret;
+    invert_rect(s.window, line.caret);
+    s.host.invalidate(line.caret);
+}
+
+void input_line_pen_move(ShellImpl& s, int x, int y) {
+    (void)y;
+    FormulaLine& line = line_of(s);
+    if (x > line.area.right) {
+        s.host.start_timer(kTimerScrollBack, 200);
+        return;
+    }
+    if (x < line.area.left) {
+        s.host.start_timer(kTimerScrollForward, 200);
+        return;
+    }
+    s.host.stop_timer(kTimerScrollBack);
+    s.host.stop_timer(kTimerScrollForward);
+    s.pad.mark = MarkState::Dragging;
+    line.tap_x = x;
+    s.show_screen();
+}
+
+void input_line_pen_up(ShellImpl& s, int, int) {
+    s.host.stop_timer(kTimerScrollBack);
+    s.host.stop_timer(kTimerScrollForward);
+    s.pad.mark = s.pad.mark_anchor == s.calc->code.cursor ? MarkState::None : MarkState::Marked;
+    s.show_screen();
+}
+
+void draw_code_label(ShellImpl& s, Bitmap& target, const std::u16string& code, const Rect& row) {
+    FormulaRenderer& f = formula_renderer(s.pad, s.renderer);
+    Rect r = row;
+    Bitmap cell(r.width(), r.height());
+    Rect local{0, 0, r.width(), r.height()};
+    f.draw_formula_line(5, cell, code, local, rgb(200, 200, 200));
+    copy_block(target, r.left, r.top, r.width(), r.height(), cell, 0, 0);
+}
+
+// The base converse panel and the memory panel draw and act themselves; the
+// shell hands them the parts they work on.
+void draw_base_panel(ShellImpl& s) {
+    draw_base_panel(s.display, s.renderer, s.skin, *s.calc, s.st, s.pad);
+}
+void draw_memory_panel(ShellImpl& s) {
+    draw_memory_panel(s.screen, s.renderer, *s.calc, s.pad, s.colours);
+}
+bool base_panel_pen_down(ShellImpl& s, int x, int y) {
+    return base_panel_hit(*s.calc, s.st, s.pad, s.skin, s.window, s.host, x, y);
+}
+bool memory_panel_pen_down(ShellImpl& s, int x, int y) {
+    return memory_panel_hit(s.st, s.pad, s.window, s.host, x, y);
+}
+bool base_panel_pen_up(ShellImpl& s) { return base_panel_action(*s.calc, s.st, s.pad); }
+bool memory_panel_pen_up(ShellImpl& s) { return memory_panel_action(*s.calc, s.st, s.pad); }
+void base_popup_choice(ShellImpl& s, int line, int base) {
+    base_popup_choice(*s.calc, s.pad, line, base);
+}
+
+}  // namespace zx

@@ -1,0 +1,212 @@
+// The pen chains: pen-down only hit-tests and shows feedback, pen-up acts.
+// Both walk the same ordered chain of hit tests: menu screen, popup list,
+// status line, panels, input line, key pad.
+#include "core/calculator.h"
+#include "shell/calc_bridge.h"
+#include "shell/panels.h"
+#include "shell/shell_impl.h"
+#include "shell/timer_ids.h"
+
+namespace zx {
+
+namespace {
+
+constexpr Rect kMenuArea{15, 35, 225, 285};
+
+// The menu screen's 4 x 4 grid of 50-pixel cells from (20, 80); the division
+// truncates toward zero, as the cells were always computed.
+bool menu_cell(int x, int y, int& row, int& col) {
+    col = (x - 20) / 50;
+    row = (y - 80) / 50;
+    return col >= 0 && col <= 3 && row >= 0 && row <= 3 && y >= 80;
+}
+
+}  // namespace
+
+bool ShellImpl::on_input_line(int y) const {
+    Rect a = input_line_area(*this);
+    return y > a.top && y < a.bottom;
+}
+
+void ShellImpl::pen_down(int x, int y) {
+    st.status_hit = false;
+    st.hit_rect = Rect{};
+    st.panel_id = PanelId::None;
+    host.start_timer(kTimerLongPress, 500);
+
+    if (st.menu_shown) {
+        int row = 0, col = 0;
+        if (menu_cell(x, y, row, col))
+            st.hit_rect = Rect{20 + 50 * col, 80 + 50 * row, 70 + 50 * col, 130 + 50 * row};
+        show_feedback();
+        return;
+    }
+    if (st.popup_open) {
+        if (contains_incl(popup_close_tab(st.popup), x, y)) {
+            st.hit_rect = popup_close_tab(st.popup);
+            show_feedback();
+            return;
+        }
+        if (popup_frame(st.popup).contains(x, y)) {
+            popup_pen_down(st, host, x, y);
+            show_feedback();
+            return;
+        }
+    }
+    if (!st.list_window_open && Rect{0, st.status_rect.top, width, st.status_rect.top + 14}.contains(x, y)) {
+        StatusSet set = status_set(st, core_of(*calc));
+        int item = status_item_at(set, x, y);
+        if (item == 0) return;
+        st.panel_id = PanelId::StatusLine;
+        st.status_item = item;
+        st.status_hit = true;
+        st.hit_rect = set.items[item - 1].rect;
+        show_feedback();
+        return;
+    }
+    if (st.pad_layout == PadLayout::Base && base_panel_pen_down(*this, x, y)) return;
+    if (st.record_panel_shown && record_panel_hit(x, y)) return;
+    if (st.memory_panel_shown && memory_panel_pen_down(*this, x, y)) return;
+
+    if (on_input_line(y) && core_of(*calc).settings[kSetRunMode] == 0 &&
+        st.pad_layout != PadLayout::Base && !st.graphic_active) {
+        input_line_pen_down(*this, x, y);
+        return;
+    }
+    int key = keypad_pen_down(pad, st.pad_layout, x, y);
+    if (key > 0) {
+        // The pressed key shows inverted on the window until the pen lifts.
+        Rect r = key_rect(st.pad_layout, key);
+        copy_block(window, r.left, r.top, r.width(), r.height(), screen, r.left, r.top);
+        invert_rect(window, r);
+        host.invalidate(r);
+    }
+}
+
+void ShellImpl::pen_move(int x, int y) {
+    if (!st.popup_open && pad.mark == MarkState::None && !st.scroll_bars[0].visible) return;
+    host.stop_timer(kTimerLongPress);
+    host.stop_timer(kTimerLongRepeat);
+    if (st.popup_open) {
+        if (st.popup.dragging && popup_drag(st.popup, y)) {
+            draw_popup(screen, popup_bitmaps, st.popup, fonts);
+            present(popup_frame(st.popup));
+        }
+        return;
+    }
+    if (pad.mark == MarkState::Started || pad.mark == MarkState::Dragging)
+        input_line_pen_move(*this, x, y);
+}
+
+void ShellImpl::pen_up(int x, int y) {
+    // A marking drag ends where the pen lifts; nothing else happens.
+    if (pad.mark == MarkState::Dragging) {
+        input_line_pen_up(*this, x, y);
+        return;
+    }
+    CoreState& core = core_of(*calc);
+    core.clear_error();
+    host.stop_timer(kTimerLongPress);
+    host.stop_timer(kTimerLongRepeat);
+
+    bool full = false;
+    if (!st.popup_open) {
+        host.start_timer(kTimerCaret, 500);
+        st.popup_id = kPopupNone;
+    }
+    if (st.popup_open && contains_incl(popup_close_tab(st.popup), x, y)) {
+        close_popup(st, host);
+        st.hit_rect = Rect{};
+        full = true;
+    } else if (st.popup_open && !popup_frame(st.popup).contains(x, y)) {
+        close_popup(st, host);
+        full = true;
+    } else if (st.menu_shown) {
+        st.menu_shown = false;
+        if (kMenuArea.contains(x, y) && y >= 80) do_menu_cell(x, y);
+        full = true;
+    } else if (st.status_hit && st.panel_id == PanelId::StatusLine) {
+        st.status_hit = false;
+        st.panel_id = PanelId::None;
+        do_status_item(st.status_item);
+        full = true;
+    } else if (st.popup_open) {
+        // A choice carries out the popup id's action; a scroll or a thumb
+        // release only moved the list, which the recomposition shows.
+        if (popup_pen_up(st, host, x, y)) popup_choice(st.popup.chosen);
+        full = true;
+    }
+    if (full) {
+        after_key_requests();
+        recompute_layout();
+        show_screen();
+        core.settings[15] = 0;
+        return;
+    }
+
+    // The key pad.
+    if (pad.mark == MarkState::Started) {
+        input_line_pen_up(*this, x, y);
+        fast_redraw();
+        return;
+    }
+    int key = pad.pressed_key;
+    bool acted = false;
+    if (key > 0 && keypad_hit(st.pad_layout, x, y) == key) acted = key_pressed(*calc, st, pad, key);
+    pad.pressed_key = -1;
+    if (!acted) {
+        bool panel = false;
+        switch (st.panel_id) {
+            case PanelId::BasePanel: panel = base_panel_pen_up(*this); break;
+            case PanelId::MemoryPanel: panel = memory_panel_pen_up(*this); break;
+            case PanelId::RecordPanel: panel = record_panel_action(); break;
+            default: break;
+        }
+        st.panel_id = PanelId::None;
+        if (panel || st.popup_requested) {
+            after_key_requests();
+            show_screen();
+        } else {
+            fast_redraw();
+        }
+        return;
+    }
+    bool recompose = st.full_redraw || st.popup_requested || st.menu_toggle_requested ||
+                     st.list_window_edit || st.popup_open || st.menu_shown;
+    after_key_requests();
+    if (recompose || st.full_redraw) {
+        st.full_redraw = false;
+        show_screen();
+    } else {
+        fast_redraw();
+    }
+}
+
+// Work that a key or panel asked the shell for.
+void ShellImpl::after_key_requests() {
+    if (st.popup_requested) {
+        st.popup_requested = false;
+        open_popup_by_id();
+    }
+    if (st.menu_toggle_requested) {
+        st.menu_toggle_requested = false;
+        st.menu_shown = !st.menu_shown;
+        if (st.menu_shown) host.stop_timer(kTimerCaret);
+    }
+    if (!st.notify_text.empty()) {
+        std::u16string text = std::move(st.notify_text);
+        std::u16string caption = std::move(st.notify_caption);
+        st.notify_text.clear();
+        st.notify_caption.clear();
+        notify_user(text, caption.empty() ? u"Info" : caption);
+    }
+}
+
+BoxAnswer ShellImpl::notify_user(const std::u16string& text, const std::u16string& caption,
+                                 BoxButtons buttons) {
+    // A work flow that plays back never stops on a box: it counts as OK.
+    if (st.playback) return BoxAnswer::Ok;
+    return host.message_box(caption, text, buttons);
+}
+
+}  // namespace zx

@@ -1,0 +1,229 @@
+// The Shell's entry calls, the timers, the splash, the caret blink, the
+// hardware keys and the shutdown.
+#include "shell/shell.h"
+
+#include "core/calculator.h"
+#include "shell/calc_bridge.h"
+#include "shell/shell_impl.h"
+#include "shell/timer_ids.h"
+#include "platform/text.h"
+#include "shell/panels.h"
+
+namespace zx {
+
+namespace {
+
+// The splash: the face picture grows over 17 ticks, then rests until tick 27.
+constexpr int kSplashFullFrame = 17;
+constexpr int kSplashRestEnd = 26;
+constexpr int kSplashDone = 27;
+
+// Hardware keys that end the program (Return, Left, Right, Down, F21, F23).
+bool closes_program(int vk) {
+    return vk == 13 || vk == 37 || vk == 39 || vk == 40 || vk == 132 || vk == 134;
+}
+
+}  // namespace
+
+ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
+    : host(h),
+      folder(std::move(f)),
+      width(w > 0 ? w : 240),
+      height(hgt > 0 ? hgt : 320),
+      screen_rect{0, 0, width, height},
+      glyphs(fonts),
+      renderer(fonts, glyphs),
+      calc(std::make_unique<Calculator>()) {
+    // Window creation: the start file and the definition lists.
+    st.key_held = false;
+    window.resize(width, height);
+    apply_block(window, window.bounds(), RasterOp::Whiteness);
+}
+
+ShellImpl::~ShellImpl() = default;
+
+void ShellImpl::timer_fired(int id) {
+    if (closed) return;
+    switch (id) {
+        case kTimerCaret: caret_blink(); break;
+        case kTimerPopupDelay:
+            host.stop_timer(kTimerPopupDelay);
+            host.start_timer(kTimerPopupRepeat, 100);
+            break;
+        case kTimerPopupRepeat:
+            if (!st.popup_open) {
+                host.stop_timer(kTimerPopupRepeat);
+                break;
+            }
+            popup_scroll(st.popup, st.popup.down_part);
+            draw_popup(screen, popup_bitmaps, st.popup, fonts);
+            present(popup_frame(st.popup));
+            break;
+        case kTimerTypeBlink: {
+            for (int k = 40; k <= 47; ++k) invert_rect(window, key_rect(st.pad_layout, k));
+            host.invalidate(screen_rect);
+            if (++st.blink_ticks >= 5) {
+                host.stop_timer(kTimerTypeBlink);
+                st.blink_ticks = 0;
+                present();  // leave the keys as composed
+            }
+            break;
+        }
+        case kTimerLongPress:
+            // One long press per pen-down: the repeat takes over.
+            host.stop_timer(kTimerLongPress);
+            host.stop_timer(kTimerCaret);
+            host.start_timer(kTimerLongRepeat, 100);
+            break;
+        case kTimerLongRepeat:
+            // Only the scroll-arrow pairs repeat; none is shown in these modes.
+            if (!st.input_line_arrows && !st.matrix_row_arrows && !st.table_arrows &&
+                !st.toggle_pair_arrows && !st.list_window_arrows)
+                host.stop_timer(kTimerLongRepeat);
+            break;
+        case kTimerScrollBack:
+        case kTimerScrollForward:
+            scroll_input(id == kTimerScrollBack ? -1 : 1);
+            fast_redraw();
+            break;
+        case kTimerSplash: splash_tick(); break;
+        case kTimerRecordStop:
+            host.stop_timer(kTimerRecordStop);
+            st.recording = false;
+            break;
+        default:
+            // Timers of modes that are not on this screen yet: stop them so a
+            // stray one cannot fire for ever.
+            host.stop_timer(id);
+            break;
+    }
+}
+
+void ShellImpl::first_paint() {
+    painted = true;
+    host.stop_timer(kTimerCaret);
+    screen.resize(width, height);
+    background.resize(width, height);
+    display.resize(width, height);
+    apply_block(screen, screen_rect, RasterOp::Whiteness);
+    load_face_picture(*this, u"face.png");
+    read_quick_start(*this);
+    host.start_timer(kTimerSplash, 100);
+    apply_block(window, screen_rect, RasterOp::Whiteness);
+    host.invalidate(screen_rect);
+}
+
+void ShellImpl::splash_tick() {
+    host.stop_timer(kTimerCaret);
+    ++st.splash_count;
+    int& n = st.splash_count;
+    if (n <= kSplashFullFrame) {
+        if (st.quick_start) n = kSplashFullFrame;
+        apply_block(screen, screen_rect, RasterOp::Whiteness);
+        if (n == kSplashFullFrame) {
+            stretch_block(screen, 0, 0, width, height, picture, 0, 0, 240, 320);
+        } else {
+            int dw = 240 / (kSplashFullFrame - n);
+            int dh = 320 / (kSplashFullFrame - n);
+            stretch_block(screen, (width - dw) / 2, (height - dh) / 2, dw, dh, picture, 0, 0, 240,
+                          320);
+        }
+        present();
+        return;
+    }
+    if (n <= kSplashRestEnd) {
+        if (st.quick_start) n = kSplashRestEnd;
+        return;
+    }
+    host.stop_timer(kTimerSplash);
+    load_face_picture(*this, u"menu.png");
+    st.status_rect = Rect{0, st.status_rect.top, width, st.status_rect.top + 14};
+    show_screen();
+    n = 0;
+}
+
+void ShellImpl::caret_blink() {
+    if (!composed) return;
+    if (pad.mark != MarkState::None) return;
+    if (st.graphic_active) return;
+    if (st.pad_layout == PadLayout::Base) {
+        // The converter lines carry no caret of the formula line.
+    }
+    copy_block(window, st.caret.drawn.left, st.caret.drawn.top, st.caret.drawn.width(),
+               st.caret.drawn.height(), screen, st.caret.drawn.left, st.caret.drawn.top);
+    host.invalidate(st.caret.drawn);
+    if (cursor_of(*calc) == 0) st.caret.rect = input_line_end_caret(*this);
+    st.caret.phase = !st.caret.phase;
+    const Rect& c = st.caret.rect;
+    copy_block(window, c.left, c.top, c.width(), c.height(), screen, c.left, c.top);
+    if (st.caret.phase) invert_rect(window, c);
+    host.invalidate(c);
+    st.caret.drawn = c;
+}
+
+void ShellImpl::hw_key_down(int vk) {
+    st.key_held = true;
+    if (closes_program(vk)) shutdown();
+}
+
+void ShellImpl::hw_key_up(int) { st.key_held = false; }
+
+void ShellImpl::shutdown() {
+    if (closed) return;
+    for (int id = 0; id < kTimerCount; ++id) host.stop_timer(id);
+    if (composed) save_state_at_shutdown();
+    closed = true;
+    host.request_close();
+}
+
+// --- Shell ---------------------------------------------------------------
+
+Shell::Shell(Host& host, std::u16string folder, int width, int height)
+    : impl_(std::make_unique<ShellImpl>(host, utf8_from_utf16(folder), width, height)) {}
+Shell::~Shell() = default;
+
+void Shell::pen_down(int x, int y) {
+    if (impl_->closed || !impl_->composed) return;
+    if (impl_->st.playback || impl_->st.key_held) return;
+    if (impl_->st.recording) impl_->host.start_timer(kTimerRecordStop, 1000);
+    impl_->pen_down(x, y);
+}
+
+void Shell::pen_move(int x, int y) {
+    if (impl_->closed || !impl_->composed || impl_->st.playback) return;
+    impl_->pen_move(x, y);
+}
+
+void Shell::pen_up(int x, int y) {
+    if (impl_->closed || !impl_->composed) return;
+    if (impl_->st.playback || impl_->st.key_held) return;
+    if (impl_->st.recording) impl_->host.stop_timer(kTimerRecordStop);
+    impl_->pen_up(x, y);
+    // The help box showed the hint while the pen was down; it has been said.
+    CoreState& core = core_of(*impl_->calc);
+    if (impl_->st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
+}
+
+void Shell::hw_key_down(int vk) {
+    if (!impl_->closed) impl_->hw_key_down(vk);
+}
+void Shell::hw_key_up(int vk) {
+    if (!impl_->closed) impl_->hw_key_up(vk);
+}
+void Shell::timer_fired(int id) { impl_->timer_fired(id); }
+void Shell::close_requested() { impl_->shutdown(); }
+
+void Shell::paint() {
+    if (impl_->closed) return;
+    if (!impl_->painted) impl_->first_paint();
+    else impl_->present();
+}
+
+const Bitmap& Shell::window() const { return impl_->window; }
+Calculator& Shell::calculator() { return *impl_->calc; }
+const Calculator& Shell::calculator() const { return *impl_->calc; }
+ShellState& Shell::state() { return impl_->st; }
+const ShellState& Shell::state() const { return impl_->st; }
+bool Shell::closed() const { return impl_->closed; }
+
+}  // namespace zx

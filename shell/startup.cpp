@@ -1,0 +1,147 @@
+// The state of the last run: read at the first composition, written at
+// shutdown, in a fixed order.
+#include "core/calculator.h"
+#include "shell/calc_bridge.h"
+#include "shell/panels.h"
+#include "shell/shell_impl.h"
+#include "skin/settings_file.h"
+#include "skin/skin_group.h"
+#include "store/state_files.h"
+
+namespace zx {
+
+namespace {
+
+ModeChoice mode_from(int v) { return v >= 0 && v <= 6 ? static_cast<ModeChoice>(v) : ModeChoice::Scientific; }
+
+}  // namespace
+
+void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core) {
+    using F = SettingsField;
+    st.group_count = f[F::GroupCount];
+    st.current_group = f[F::CurrentGroup];
+    core.precision = f[F::Precision];
+    core.scientific = f[F::Scientific] != 0;
+    st.popup_id = f[F::PopupId];
+    st.list_window_open = false;  // no list window on these screens yet
+    st.popup_open = false;        // a popup is never open before it is drawn
+    st.function_page = f[F::FunctionKey];
+    st.reserved_flag = f[F::ReservedFlag];
+    st.calc_mode = static_cast<CalcMode>(f[F::CalcMode]);
+    st.matrix_row_arrows = f[F::MatrixRowArrows] != 0;
+    st.mode_choice = mode_from(f[F::ModeChoice]);
+    st.popup_help = f[F::PopupHelp] != 0;
+    st.record_panel_shown = f[F::RecordPanel] != 0;
+    st.data_type_choice = f[F::DataTypeChoice];
+    core.settings[kSetComplexDisplay] = f[F::ComplexDisplay];
+    core.settings[kSetAngleUnit] = f[F::AngleUnit];
+    core.settings[kSetRunMode] = f[F::RunMode];
+    core.settings[kSetWordSize] = f[F::WordSize];
+    core.settings[9] = f[F::Setting9];
+    core.settings[kSetDiagramType] = f[F::DiagramType];
+    st.pad_layout = static_cast<PadLayout>(f[F::PadLayout]);
+    st.quick_start = f[F::QuickStart] != 0;
+    st.blink_on_type_change = f[F::BlinkOnTypeChange] != 0;
+}
+
+SettingsFile state_to_settings(const ShellState& st, const CoreState& core) {
+    using F = SettingsField;
+    SettingsFile f;
+    f[F::GroupCount] = st.group_count;
+    f[F::CurrentGroup] = st.current_group;
+    f[F::Precision] = core.precision;
+    f[F::Scientific] = core.scientific ? 1 : 0;
+    f[F::PopupId] = st.popup_open ? st.popup_id : 0;
+    f[F::ListWindowOpen] = st.list_window_open ? 1 : 0;
+    f[F::PopupListOpen] = st.popup_open ? 1 : 0;
+    f[F::FunctionKey] = st.function_page;
+    f[F::ReservedFlag] = st.reserved_flag;
+    f[F::CalcMode] = static_cast<int>(st.calc_mode);
+    f[F::MatrixRowArrows] = st.matrix_row_arrows ? 1 : 0;
+    f[F::ModeChoice] = static_cast<int>(st.mode_choice);
+    f[F::PopupHelp] = st.popup_help ? 1 : 0;
+    f[F::RecordPanel] = st.record_panel_shown ? 1 : 0;
+    f[F::DataTypeChoice] = st.data_type_choice;
+    f[F::ComplexDisplay] = core.settings[kSetComplexDisplay];
+    f[F::AngleUnit] = core.settings[kSetAngleUnit];
+    f[F::RunMode] = core.settings[kSetRunMode];
+    f[F::WordSize] = core.settings[kSetWordSize];
+    f[F::Setting9] = core.settings[9];
+    f[F::DiagramType] = core.settings[kSetDiagramType];
+    f[F::PadLayout] = static_cast<int>(st.pad_layout);
+    f[F::QuickStart] = st.quick_start ? 1 : 0;
+    f[F::BlinkOnTypeChange] = st.blink_on_type_change ? 1 : 0;
+    return f;
+}
+
+void load_face_picture(ShellImpl& s, std::u16string_view name) {
+    load_face_image(s.host, s.folder, name, scale_for_screen_width(s.width), s.picture);
+}
+
+void read_quick_start(ShellImpl& s) {
+    SettingsFile f;
+    read_settings_file(s.folder, f);  // defaults when it cannot be read
+    s.st.quick_start = f[SettingsField::QuickStart] != 0;
+}
+
+void ShellImpl::load_skin() {
+    SettingsFile f;
+    SkinGroup group;
+    SkinLoad loaded = zx::load_skin(host, folder, scale_for_screen_width(width), f, group, skin,
+                                    background);
+    settings_to_state(f, st, core_of(*calc));
+    // Without a readable settings file the calculator starts scientific, as
+    // the file's defaults (CalcMode 1, PadLayout 1) say.
+    if (!loaded.settings_read) st.mode_choice = ModeChoice::Scientific;
+    for (int i = 0; i < 11; ++i) colours[i] = group.colours[i];
+}
+
+void ShellImpl::load_state_at_first_composition() {
+    CoreState& core = core_of(*calc);
+    // 1. A fresh shell state ("command.cmd" is never written by us; its
+    //    content, when there is any, is not used).
+    Rect status = st.status_rect;
+    st = ShellState{};
+    st.status_rect = status;
+    // 2. Skin and persisted options.
+    load_skin();
+    // 3. Layout.
+    recompute_layout();
+    // 4. Memories.
+    MemoryBank bank = read_memories(folder);
+    for (int i = 0; i < kMemoryCount; ++i) core.memories[i] = bank[i];
+    // 6. Code input, settings 0..12 and the history.
+    CodeRecord rec = read_code_record(folder);
+    history_of(*calc) = rec.history;
+    for (int i = 0; i < kStoredSettings; ++i) core.settings[i] = rec.settings[i];
+    // 7. The angle unit the labels show.
+    st.shown_angle_unit = core.settings[kSetAngleUnit];
+    // 8, 9. The mode of the last run and, in the scientific family, its data
+    //    type. Entering a mode starts a fresh calculation, so the restored code
+    //    input is put back afterwards: the user finds the expression they left.
+    enter_mode(st.mode_choice);
+    if (st.mode_choice != ModeChoice::Simple && st.mode_choice != ModeChoice::Scientific &&
+        st.mode_choice != ModeChoice::BaseConverse)
+        enter_mode(ModeChoice::Scientific);
+    if (st.calc_mode == CalcMode::Scientific) set_data_type(st.data_type_choice);
+    st.full_redraw = false;
+    host.stop_timer(14);
+    if (st.pad_layout != PadLayout::Base) set_code_input(*calc, rec.code_input);
+    // 10. Labels and layout of the mode.
+    recompute_layout();
+}
+
+void ShellImpl::save_state_at_shutdown() {
+    const CoreState& core = core_of(*calc);
+    CodeRecord rec;
+    rec.history = history_of(*calc);
+    rec.code_input = code_input_of(*calc);
+    for (int i = 0; i < kStoredSettings; ++i) rec.settings[i] = core.settings[i];
+    write_code_record(folder, rec);
+    write_settings_file(folder, state_to_settings(st, core));
+    MemoryBank bank;
+    for (int i = 0; i < kMemoryCount; ++i) bank[i] = core.memories[i];
+    write_memories(folder, bank);
+}
+
+}  // namespace zx
