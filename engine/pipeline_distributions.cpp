@@ -126,6 +126,8 @@ int compute_distributions(PipelineContext& ctx, std::u16string& work, int pos, b
     read_template(work, toks, i, t);
     end = t.to;
 
+    // An unfinished template fails the check without any evaluation.
+    if (check_only && !t.complete) return 0;
     double a = 0, z = 0, p1 = 0, p2 = 0;
     int rc = evaluate_argument(ctx, t.a, a);
     if (rc == kSuccess) rc = evaluate_argument(ctx, t.z, z);

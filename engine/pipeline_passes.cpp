@@ -46,8 +46,10 @@ int argument_number(std::u16string_view payload) {
 }  // namespace
 
 int substitute_constants(PipelineContext& ctx, std::u16string& work) {
+    // The tokens are read from a copy: rewriting work may move its buffer.
+    const std::u16string original = work;
     std::vector<PipeToken> toks;
-    split_tokens(work, toks);
+    split_tokens(original, toks);
     // Rewrite from the end so that earlier positions stay valid; each
     // reference is replaced once and the inserted text is not scanned again,
     // so a constant whose value refers to a constant cannot loop.
@@ -64,8 +66,9 @@ int substitute_constants(PipelineContext& ctx, std::u16string& work) {
 }
 
 int substitute_memories(PipelineContext& ctx, std::u16string& work) {
+    const std::u16string original = work;
     std::vector<PipeToken> toks;
-    split_tokens(work, toks);
+    split_tokens(original, toks);
     for (size_t k = toks.size(); k-- > 0;) {
         const PipeToken& t = toks[k];
         if (t.kind != TokenKind::Memory) continue;
@@ -331,8 +334,9 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
 }
 
 void apply_si_prefixes(std::u16string& text) {
+    const std::u16string original = text;
     std::vector<PipeToken> toks;
-    split_tokens(text, toks);
+    split_tokens(original, toks);
     for (size_t k = toks.size(); k-- > 0;) {
         const PipeToken& t = toks[k];
         if (!t.is_operator() || t.code < 92 || t.code > 105) continue;

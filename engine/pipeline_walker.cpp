@@ -71,6 +71,11 @@ int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
             continue;
         }
         if (t.kind == TokenKind::Memory) {
+            // Only the memories m0..m9 and "Ans" exist; a damaged reference
+            // (from a file, say) is refused rather than handed on.
+            const int n = small_int(t.payload);
+            if (t.payload.empty() || t.payload.size() > 2 || n < 0 || n >= kMemoryCount)
+                return core.set_error(kErrImSorry);
             set_operator(engine, +Op::MemoryRecall);
             rc = enter_text(core, engine, t.payload);
             if (rc != kSuccess) return rc;
@@ -84,6 +89,9 @@ int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
         }
         if (!op_token) continue;  // every other kind is not the engine's
         const int code = t.code;
+        // Memory recall is the engine's own operator for ":A" tokens; written
+        // into a text (no key does that) it would recall by an arbitrary number.
+        if (code == +Op::MemoryRecall) return core.set_error(kErrImSorry);
         if (precedence_class(code) == kClassFunction) {
             if (is_trig(code) && u && u->is_operator() && is_postfix(u->code)) {
                 if (depth >= kPendingFunctionLimit) return core.set_error(kErrBlockOverFlow);
