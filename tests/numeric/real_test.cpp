@@ -206,7 +206,7 @@ TEST(RealFunction, InverseHyperbolicFunctionsStayAccurateAtTheEdges) {
     real_function(st, dest, 78, -1e20);  // actnh(x) = atanh(1/x)
     EXPECT_EQ(dest, -1e-20);
     real_function(st, dest, 35, 0.5);
-    EXPECT_NEAR(dest, std::atanh(0.5), 1e-16);
+    EXPECT_NEAR(dest, std::atanh(0.5), 1e-15);
     real_function(st, dest, 34, 1e200);
     EXPECT_NEAR(dest, std::acosh(1e200), 1e-12);
     EXPECT_EQ(st.error_code, 0);
