@@ -129,6 +129,13 @@ void undo_icon(Bitmap& t, const Rect& face, Rgb ink, bool swap) {
     }
 }
 
+// Our own colours for a face without a skin group (all colours 0).
+constexpr SkinColours kFallbackColours = {
+    rgb(62, 66, 74),    rgb(236, 238, 242), rgb(214, 220, 230), rgb(232, 128, 52),
+    rgb(176, 196, 222), rgb(40, 42, 48),    rgb(238, 240, 244), rgb(24, 28, 34),
+    rgb(24, 40, 72),    rgb(255, 255, 255), rgb(20, 36, 64),
+};
+
 bool is_menu_key(PadLayout pad, int key) {
     return (pad == PadLayout::Base && key == 36) || (pad != PadLayout::Base && key == 26);
 }
@@ -136,7 +143,9 @@ bool is_menu_key(PadLayout pad, int key) {
 }  // namespace
 
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
-                  const SkinColours& colours, int pressed_key) {
+                  const SkinColours& skin_colours, int pressed_key) {
+    bool no_skin = std::all_of(skin_colours.begin(), skin_colours.end(), [](Rgb c) { return c == 0; });
+    const SkinColours& colours = no_skin ? kFallbackColours : skin_colours;
     fill_rect(target, kPadArea, colours[0]);
     Rgb frame = colours[5];
     auto keys = pad_keys(view.pad);
