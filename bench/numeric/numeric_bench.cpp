@@ -28,6 +28,18 @@ void BM_InverseChiSquare(benchmark::State& state) {
 }
 BENCHMARK(BM_InverseChiSquare)->Unit(benchmark::kMicrosecond);
 
+// The worst case: a probability the search never reaches runs to the step
+// bound and answers with error 28.
+void BM_InverseUnreachableChiSquare(benchmark::State& state) {
+    for (auto _ : state) {
+        CoreState st;
+        double z = 0;
+        benchmark::DoNotOptimize(
+            inverse_distribution(st, z, static_cast<int>(Distribution::ChiSquare), 1.0, 3.0, 0.0));
+    }
+}
+BENCHMARK(BM_InverseUnreachableChiSquare)->Unit(benchmark::kMicrosecond);
+
 void BM_DistributionF(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(distribution(static_cast<int>(Distribution::Fisher), 1.5, 3.0, 4.0));
