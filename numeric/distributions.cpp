@@ -144,6 +144,9 @@ double interval_probability(int dist, double a, double b, double p1, double p2) 
 
 int inverse_distribution(CoreState& st, double& result, int dist, double a, double p1, double p2) {
     result = 0.0;
+    // No finite z has P(Z <= z) = 1 (or more); the search would only settle
+    // on a rounding artefact of the integral far out in the tail.
+    if (!(a < 1.0)) return st.set_error(kErrDaten);
     double s = 1.0;
     double w = 0.1;
     const double d0 = distribution(dist, 1.0, p1, p2) - a;

@@ -80,8 +80,9 @@ double distribution(int dist, double x, double p1, double p2);
 double interval_probability(int dist, double a, double b, double p1, double p2);
 
 // The z with P(Z <= z) = a, found by the bounded step search. Writes it to
-// result and returns 1; when the search cannot settle it stores and returns
-// error 28 "ErrorDaten" and result is 0. (The caller checks a > 1 itself.)
+// result and returns 1; for a >= 1, which no finite z reaches, and when the
+// search cannot settle, it stores and returns error 28 "ErrorDaten" and
+// result is 0. (The template's "error by input" for a > 1 is the caller's.)
 int inverse_distribution(CoreState& st, double& result, int dist, double a, double p1, double p2);
 
 // The step bound of inverse_distribution: ample for every probability the

@@ -86,7 +86,9 @@ TEST(InverseDistribution, UnreachableProbabilitiesEndWithErrorDaten) {
         double a, p1, p2;
     };
     const Case cases[] = {
-        {N, 1.5, 0.0, 1.0},      // never reached
+        {N, 1.0, 0.0, 1.0},      // no finite z, though the integral's rounding would offer one
+        {X, 1.0, 3.0, 0.0},
+        {N, 1.5, 0.0, 1.0},
         {N, -0.5, 0.0, 1.0},     // a negative probability
         {X, 0.5, -2.0, 0.0},     // parameters without a distribution
         {N, 0.5, 0.0, NAN},
