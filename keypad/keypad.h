@@ -93,6 +93,10 @@ Point key_centre(PadLayout pad, int key);
 // Skin colours 0..10 (faces 0..4, frame 5, labels 6..10).
 using SkinColours = std::array<Rgb, 11>;
 
+// The colours to paint with: the skin's, or our own when no skin group is
+// loaded (all colours 0).
+const SkinColours& face_colours(const SkinColours& skin);
+
 // Draws every key of the pad into `target` (a screen-size bitmap; only the pad
 // area is touched). `pressed_key` (or -1) is drawn pressed.
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,

@@ -142,10 +142,14 @@ bool is_menu_key(PadLayout pad, int key) {
 
 }  // namespace
 
+const SkinColours& face_colours(const SkinColours& skin) {
+    bool no_skin = std::all_of(skin.begin(), skin.end(), [](Rgb c) { return c == 0; });
+    return no_skin ? kFallbackColours : skin;
+}
+
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                   const SkinColours& skin_colours, int pressed_key) {
-    bool no_skin = std::all_of(skin_colours.begin(), skin_colours.end(), [](Rgb c) { return c == 0; });
-    const SkinColours& colours = no_skin ? kFallbackColours : skin_colours;
+    const SkinColours& colours = face_colours(skin_colours);
     fill_rect(target, kPadArea, colours[0]);
     Rgb frame = colours[5];
     auto keys = pad_keys(view.pad);

@@ -33,7 +33,8 @@ Rect memory_panel_cell(int element) {
 }
 
 void draw_memory_panel(Bitmap& screen, MarkupRenderer& r, Calculator& calc, const KeypadState& pad,
-                       const SkinColours& colours) {
+                       const SkinColours& skin_colours) {
+    const SkinColours& colours = face_colours(skin_colours);
     Rgb panel = colours[5];
     fill_rect(screen, kMemoryPanelArea, panel);
     frame_rect(screen, kMemoryPanelArea, colours[0]);
