@@ -50,6 +50,12 @@ TEST(Density, Examples) {
     EXPECT_NEAR(density(X, 2.0, 2.0, 0.0), 0.5 * std::exp(-1.0), 1e-15);
     EXPECT_NEAR(density(G, 1.0, 2.0, 1.0), std::exp(-1.0), 1e-15);
     EXPECT_NEAR(density(Fi, 1.0, 2.0, 2.0), 0.25, 1e-14);  // 1/(1+x)^2 for F(2,2)
+    // Parameters that exercise every factor (tolerances cover the gamma
+    // product's tail approximation).
+    EXPECT_NEAR(density(Fi, 2.0, 4.0, 6.0), 0.15422145534598689, 1e-9);
+    EXPECT_NEAR(density(T, 1.0, 3.0, 0.0), 0.20674833578317206, 1e-9);
+    EXPECT_NEAR(density(X, 2.0, 3.0, 0.0), 0.20755374871029736, 1e-9);
+    EXPECT_NEAR(density(G, 0.7, 2.5, 3.0), 0.8409992046653688, 1e-9);
     for (int d : {X, Fi, G}) EXPECT_EQ(density(d, -1.0, 2.0, 2.0), 0.0) << d;
     EXPECT_EQ(density(7, 1.0, 1.0, 1.0), 0.0);
 }
