@@ -260,8 +260,9 @@ void draw_popup(Bitmap& screen, const PopupBitmaps& b, const PopupList& p, FontS
         }
         arrow(screen, popup_up_arrow(p), true);
         arrow(screen, popup_down_arrow(p), false);
+        // The thumb stands out from the track: a darker face with raised edges.
         Rect thumb = popup_thumb(p);
-        fill_rect(screen, thumb, kListBackground);
+        fill_rect(screen, thumb, rgb(168, 168, 176));
         raised(screen, thumb);
     }
     // The "close" tab: list colour, white left and top edges, black right edge.

@@ -1,0 +1,52 @@
+// Ten thousand random taps, drags, waits and hardware keys over the
+// calculator's screens: nothing may crash, hang or trip the sanitizers, and
+// the state must stay inside its ranges.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/calculator.h"
+#include "shell/shell_state.h"
+#include "tap_driver.h"
+
+namespace zx {
+namespace {
+
+TEST(RandomTaps, TenThousandEventsOverEveryMode) {
+    auto dir = std::filesystem::temp_directory_path() / "zx_random_taps";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    TapDriver d(dir.string());
+    std::mt19937 rng(20071008);
+    std::uniform_int_distribution<int> byte(0, 255);
+    int modes_seen[7] = {};
+    for (int i = 0; i < 10000; ++i) {
+        // Every 500 events the menu screen switches to the next mode, so each
+        // mode gets its share whatever the taps do.
+        if (i % 500 == 0) {
+            static constexpr int kCells[3][2] = {{45, 155}, {45, 105}, {195, 155}};
+            const int* cell = kCells[(i / 500) % 3];
+            d.shell().pen_down(0, 319);  // a tap in a corner closes popups and menus
+            d.shell().pen_up(0, 319);
+            d.shell().state().menu_shown = true;  // as the menu key would show it
+            d.shell().pen_down(cell[0], cell[1]);
+            d.shell().pen_up(cell[0], cell[1]);
+        }
+        d.event(static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)),
+                static_cast<uint8_t>(byte(rng)));
+        const ShellState& st = d.shell().state();
+        ++modes_seen[static_cast<int>(st.mode_choice)];
+        ASSERT_LE(d.shell().calculator().code.text.size(), 254u);
+        ASSERT_GE(st.popup.first, 0);
+        ASSERT_LE(st.popup.n, 111);
+        ASSERT_TRUE(static_cast<int>(st.pad_layout) >= 0 && static_cast<int>(st.pad_layout) <= 2);
+    }
+    EXPECT_GT(modes_seen[0], 0);
+    EXPECT_GT(modes_seen[1], 0);
+    EXPECT_GT(modes_seen[4], 0);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,95 @@
+// A small driver that plays random pen, key and clock events into a Shell,
+// for the random-tap test and the fuzz target.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+#include "shell/shell.h"
+#include "shell/timer_clock.h"
+
+namespace zx {
+
+class TapHost : public Host {
+public:
+    BoxAnswer message_box(const std::u16string&, const std::u16string&, BoxButtons b) override {
+        ++boxes;
+        return b == BoxButtons::YesNo || b == BoxButtons::YesNoCancel ? BoxAnswer::No : BoxAnswer::Ok;
+    }
+    void start_timer(int id, int ms) override { clock.start(id, ms); }
+    void stop_timer(int id) override { clock.stop(id); }
+    void invalidate(const ScreenRect&) override {}
+    void request_close() override { closed = true; }
+    TimerClock clock;
+    bool closed = false;
+    int boxes = 0;
+};
+
+// Plays events decoded from a byte source into a calculator on `folder`. A
+// close (an exit cell, a closing hardware key) starts the calculator again
+// on the same folder, so saving and loading get their share.
+class TapDriver {
+public:
+    explicit TapDriver(std::string folder) : folder_(std::move(folder)) { start(); }
+
+    // One event from three bytes.
+    void event(uint8_t kind, uint8_t a, uint8_t b) {
+        int x = a * 240 / 256;
+        int y = b * 320 / 256;
+        switch (kind % 16) {
+            case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+                shell_->pen_down(x, y);
+                shell_->pen_up(x, y);
+                break;
+            case 8: shell_->pen_down(x, y); break;
+            case 9: shell_->pen_move(x, y); break;
+            case 10: shell_->pen_up(x, y); break;
+            case 11: advance(a * 4); break;
+            case 12: {
+                // Only the Up key keeps the calculator running; the others are
+                // rare so that a run spends its time on the screens.
+                int vk = (a % 32 == 0) ? 13 : 38;
+                shell_->hw_key_down(vk);
+                if (!host_->closed) shell_->hw_key_up(vk);
+                break;
+            }
+            default:
+                shell_->pen_down(x, y);
+                advance(600);  // long press
+                shell_->pen_up(x, y);
+                break;
+        }
+        if (host_->closed) start();
+        ++events_;
+    }
+
+    void advance(int ms) {
+        host_->clock.advance(ms, [this](int id) {
+            if (!host_->closed) shell_->timer_fired(id);
+        });
+    }
+
+    Shell& shell() { return *shell_; }
+    int restarts() const { return restarts_; }
+
+private:
+    void start() {
+        shell_.reset();
+        host_ = std::make_unique<TapHost>();
+        shell_ = std::make_unique<Shell>(*host_, std::filesystem::path(folder_).u16string());
+        shell_->paint();
+        advance(3000);
+        ++restarts_;
+    }
+
+    std::string folder_;
+    std::unique_ptr<TapHost> host_;
+    std::unique_ptr<Shell> shell_;
+    int restarts_ = 0;
+    int events_ = 0;
+};
+
+}  // namespace zx
