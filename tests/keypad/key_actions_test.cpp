@@ -295,3 +295,60 @@ TEST_F(Keys, BasePadExecutesImmediately) {
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+// Thousands of random keys on every pad, page, data mode and run: nothing
+// crashes (the sanitizer build watches), and the buffers keep their limits.
+TEST(KeyStress, RandomKeysKeepEveryLimit) {
+    CoreState core;
+    Engine engine;
+    CodeText code;
+    ShellState shell;
+    KeypadState pad;
+    KeyTarget t{core, engine, code};
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const int kWords[] = {8, 16, 32};
+    const DataMode modes[] = {DataMode::Dec, DataMode::Mtx, DataMode::Vct, DataMode::Cpl,
+                              DataMode::Hex, DataMode::Bin, DataMode::Oct};
+    for (int i = 0; i < 20000; ++i) {
+        if (next(200) == 0) {
+            shell.pad_layout = static_cast<PadLayout>(next(3));
+            core.pad_layout = static_cast<int>(shell.pad_layout);
+            core.settings[kSetDataMode] = static_cast<int32_t>(modes[next(7)]);
+            core.settings[kSetRunMode] = static_cast<int32_t>(next(2));
+            core.settings[kSetWordSize] = kWords[next(3)];
+            shell.function_page = static_cast<int>(next(8));
+            reset_calculator(t, pad);
+        }
+        if (next(50) == 0) {
+            // A marking over part of the text, as the input line leaves it.
+            int count = count_tokens(code);
+            pad.mark = MarkState::Marked;
+            pad.mark_anchor = count ? static_cast<int>(next(static_cast<unsigned>(count) + 1)) : 0;
+            code.cursor = count ? static_cast<int>(next(static_cast<unsigned>(count) + 1)) : 0;
+        }
+        core.clear_error();
+        int key = 1 + static_cast<int>(next(static_cast<unsigned>(
+                          kPadKeyCount[static_cast<int>(shell.pad_layout)])));
+        press_key(t, shell, pad, key);
+        shell.popup_requested = shell.menu_toggle_requested = shell.full_redraw = false;
+        ASSERT_LE(code.text.size(), 256u);
+        ASSERT_LE(engine.text_line.size(), 255u);
+        ASSERT_GE(code.cursor, 0);
+        ASSERT_GE(pad.selected_memory, 0);
+        ASSERT_LE(pad.selected_memory, 9);
+        if (code.text.size() > 200) {
+            code.text.clear();
+            code.cursor = 0;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zx
