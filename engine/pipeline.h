@@ -59,7 +59,8 @@ int calculate(PipelineContext& ctx, std::u16string_view text);
 
 // A function of one variable for the graphic calculator: every ":E" token
 // becomes x, the engine is reset and the text calculated. result receives
-// the first number of the display value. Returns 1 or the error code.
+// the first number of the display value. Returns 1 or the error code (also
+// one the numeric library stored while the walk went on).
 int evaluate_at(PipelineContext& ctx, std::u16string_view text, double x, double& result);
 
 // ":O36" + expr + ":O37" with the bound variables letters[k] (k < n, n <= 3)

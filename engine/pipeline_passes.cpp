@@ -436,6 +436,8 @@ int evaluate_at(PipelineContext& ctx, std::u16string_view text, double x, double
     reset_engine(ctx.core, ctx.engine);
     const int rc = calculate(ctx, work);
     result = ctx.engine.display.data[0];
+    // The plot has no error box: an arithmetic error is the point's result.
+    if (rc == kSuccess && ctx.core.error_code > 2) return ctx.core.error_code;
     return rc;
 }
 

@@ -49,8 +49,10 @@ struct CalcFixture {
     RecordingHost host;
     Calculator calc{&host};
 
-    // The equals key on an ASCII code text; the result line in UTF-8.
+    // The equals key on an ASCII code text, after the error code is cleared
+    // as every pen-up clears it; the result line in UTF-8.
     std::string eval(std::string_view code) {
+        calc.core.clear_error();
         calc.code.text = u16(code);
         calc.code.cursor = 0;
         equals_key(calc);
