@@ -219,6 +219,10 @@ void Shell::paint() {
     else impl_->present();
 }
 
+void Shell::show_screen() {
+    if (!impl_->closed && impl_->painted) impl_->show_screen();
+}
+
 const Bitmap& Shell::window() const { return impl_->window; }
 Calculator& Shell::calculator() { return *impl_->calc; }
 const Calculator& Shell::calculator() const { return *impl_->calc; }

@@ -57,6 +57,10 @@ public:
     // only need the window bitmap, which is always current.
     void paint();
 
+    // Composes the whole screen and copies it to the window (after a dialog,
+    // and whenever a caller needs the screen rebuilt).
+    void show_screen();
+
     // What the window shows now (screen size, 24-bit RGB).
     const Bitmap& window() const;
 
