@@ -38,51 +38,43 @@ std::u16string decimal_int(int n) {
     return std::u16string(s.begin(), s.end());
 }
 
-void draw_right(Bitmap& display, MarkupRenderer& r, std::u16string_view text, const Rect& rect) {
-    r.set_text_colour(kResultColour);
-    r.draw_markup(display, text, rect, kTextRight | kTextVCentre);
-}
-
-void draw_fraction(Bitmap& display, MarkupRenderer& r, const CoreState& core, const Value& v,
-                   int choice, int font_w) {
-    Fraction f = to_fraction(v.data[0]);
-    std::u16string lead, num, den = decimal_int(f.denominator);
-    if (choice == 1) {
-        lead = f.non_negative ? decimal_int(f.whole) : u"-" + decimal_int(f.whole);
-        num = decimal_int(f.numerator);
-    } else {
-        lead = f.non_negative ? u"" : u"-";
-        num = decimal_int(f.whole * f.denominator + f.numerator);
-    }
-    (void)core;
-    (void)font_w;
-    const Rect& a = kResultArea;
-    int mid = (a.top + a.bottom) / 2;
-    int col = std::max(measure_markup(num, r.markup_context(), r),
-                       measure_markup(den, r.markup_context(), r)) + 4;
-    Rect top{a.right - col, a.top, a.right, mid};
-    Rect bottom{a.right - col, mid, a.right, a.bottom};
-    r.set_text_colour(kResultColour);
-    r.draw_markup(display, num, top, kTextCentre | kTextVCentre);
-    r.draw_markup(display, den, bottom, kTextCentre | kTextVCentre);
-    draw_line(display, {top.left + 1, mid}, {top.right - 1, mid}, kResultColour);
-    draw_right(display, r, lead, Rect{a.left, a.top, a.right - col - 2, a.bottom});
-}
-
 }  // namespace
 
-void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, const ShellState& shell,
-                      const KeypadState& pad) {
+ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,
+                              const KeypadState& pad, MarkupMetrics& metrics) {
     const CoreState& core = calc.core;
-    int w = shell.pad_layout == PadLayout::Simple ? 10 : 8;
-    int h = shell.pad_layout == PadLayout::Simple ? 20 : 16;
-    r.set_markup_context(w, h, 400, 0.75);
+    ResultLine out;
+    out.font_width = shell.pad_layout == PadLayout::Simple ? 10 : 8;
+    out.font_height = shell.pad_layout == PadLayout::Simple ? 20 : 16;
+    MarkupContext context{out.font_width, out.font_height, 400, 0.75};
+    auto add = [&out](std::u16string text, const Rect& r, unsigned flags) {
+        out.pieces.push_back(ResultPiece{std::move(text), r, flags});
+    };
+    const unsigned right = kTextRight | kTextVCentre;
     const Value& last = calc.engine.last_result;
     if (pad.fraction_display == 1 || pad.fraction_display == 2) {
-        draw_fraction(display, r, core, last, pad.fraction_display, w);
-        return;
+        Fraction f = to_fraction(last.data[0]);
+        std::u16string lead, num, den = decimal_int(f.denominator);
+        if (pad.fraction_display == 1) {
+            lead = f.non_negative ? decimal_int(f.whole) : u"-" + decimal_int(f.whole);
+            num = decimal_int(f.numerator);
+        } else {
+            lead = f.non_negative ? u"" : u"-";
+            num = decimal_int(f.whole * f.denominator + f.numerator);
+        }
+        // Numerator over denominator in a column at the right end, as wide as
+        // the wider of the two; the whole part or the sign just left of it.
+        const Rect& a = kResultArea;
+        int mid = (a.top + a.bottom) / 2;
+        int col = std::max(measure_markup(num, context, metrics),
+                           measure_markup(den, context, metrics)) + 4;
+        add(num, Rect{a.right - col, a.top, a.right, mid}, kTextCentre | kTextVCentre);
+        add(den, Rect{a.right - col, mid, a.right, a.bottom}, kTextCentre | kTextVCentre);
+        add(lead, Rect{a.left, a.top, a.right - col - 2, a.bottom}, right);
+        out.fraction_bar = Rect{a.right - col + 1, mid, a.right - 1, mid + 1};
+        return out;
     }
-    int per_line = 210 / w;
+    int per_line = 210 / out.font_width;
     switch (core.data_mode()) {
         case DataMode::Cpl: {
             Value copy = last;
@@ -90,12 +82,12 @@ void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, cons
             int need = static_cast<int>(t.line1.size() + t.line2.size());
             if (core.angle_unit() != AngleUnit::Rad) need += 3;
             if (need <= per_line) {
-                draw_right(display, r, t.line1 + t.line2, kResultArea);
+                add(t.line1 + t.line2, kResultArea, right);
             } else {
-                draw_right(display, r, t.line1, kComplexRects[0]);
-                draw_right(display, r, t.line2, kComplexRects[1]);
+                add(t.line1, kComplexRects[0], right);
+                add(t.line2, kComplexRects[1], right);
             }
-            return;
+            return out;
         }
         case DataMode::Vct: {
             static constexpr std::u16string_view kPlus[3] = {u" i", u"+j", u"+k"};
@@ -109,23 +101,33 @@ void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, cons
                 total += part[i].size();
             }
             if (static_cast<int>(total) <= per_line) {
-                draw_right(display, r, part[0] + part[1] + part[2], kResultArea);
+                add(part[0] + part[1] + part[2], kResultArea, right);
             } else {
-                for (int i = 0; i < 3; ++i) draw_right(display, r, part[i], kVectorRects[i]);
+                for (int i = 0; i < 3; ++i) add(part[i], kVectorRects[i], right);
             }
-            return;
+            return out;
         }
-        case DataMode::Mtx: return;  // the matrix view draws its own table
+        case DataMode::Mtx: return out;  // the matrix view draws its own table
         default: break;
     }
     bool step = core.settings[kSetRunMode] == 1;
     bool base = core.data_mode() == DataMode::Hex || core.data_mode() == DataMode::Bin ||
                 core.data_mode() == DataMode::Oct;
     if (step || base || pad.statistics_shown) {
-        draw_right(display, r, calc.engine.text_line, kResultArea);
+        add(calc.engine.text_line, kResultArea, right);
     } else {
-        draw_right(display, r, format_number(core, last.data[0], 2), kResultArea);
+        add(format_number(core, last.data[0], 2), kResultArea, right);
     }
+    return out;
+}
+
+void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, const ShellState& shell,
+                      const KeypadState& pad) {
+    ResultLine line = result_line_layout(calc, shell, pad, r);
+    r.set_markup_context(line.font_width, line.font_height, 400, 0.75);
+    r.set_text_colour(kResultColour);
+    for (const ResultPiece& p : line.pieces) r.draw_markup(display, p.text, p.rect, p.flags);
+    if (!line.fraction_bar.empty()) fill_rect(display, line.fraction_bar, kResultColour);
 }
 
 void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& calc,

@@ -26,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/formula_line.h"
 #include "numeric/value.h"
@@ -163,6 +164,23 @@ void reset_calculator(Calculator& calc, KeypadState& pad);
 // screen). With pad layout 2 the shell calls draw_base_panel instead.
 void draw_display_lines(Bitmap& display, MarkupRenderer& renderer, Calculator& calc,
                         const ShellState& shell, KeypadState& pad);
+
+// What the result line shows: texts with their rectangles and placement
+// flags (all in one font), and for a fraction the bar between its parts.
+struct ResultPiece {
+    std::u16string text;
+    Rect rect;
+    unsigned flags = 0;
+};
+struct ResultLine {
+    int font_width = 8;
+    int font_height = 16;
+    std::vector<ResultPiece> pieces;
+    Rect fraction_bar;
+};
+class MarkupMetrics;
+ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,
+                              const KeypadState& pad, MarkupMetrics& metrics);
 
 // Only the result line (into its area of `display`).
 void draw_result_line(Bitmap& display, MarkupRenderer& renderer, Calculator& calc,

@@ -176,5 +176,66 @@ TEST_F(Panels, MemoryPanelSelectsRecallsAndCloses) {
     EXPECT_FALSE(shell.memory_panel_shown);
 }
 
+std::vector<std::u16string> texts(const ResultLine& line) {
+    std::vector<std::u16string> out;
+    for (const ResultPiece& p : line.pieces) out.push_back(p.text);
+    return out;
+}
+
+TEST_F(Panels, ResultLineByDataMode) {
+    using T = std::vector<std::u16string>;
+    use(PadLayout::Scientific, 0, DataMode::Vct);
+    Value& last = calc.engine.last_result;
+    last = zero_value();
+    last.set_type(ValueType::Vector);
+    last.data[0] = 3, last.data[1] = -4, last.data[2] = 5;
+    EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)), (T{u" i3-j4+k5"}));
+    last.data[0] = 123456.125, last.data[1] = -2345678.5, last.data[2] = 0.03125;
+    ResultLine three = result_line_layout(calc, shell, pad, renderer);
+    EXPECT_EQ(texts(three), (T{u" i123456.125", u"-j2345678.5", u"+k0.03125"}));
+    EXPECT_LT(three.pieces[0].rect.bottom, three.pieces[2].rect.bottom);
+
+    // Complex: both parts on one line when they fit, else on two.
+    use(PadLayout::Scientific, 0, DataMode::Cpl);
+    calc.core.settings[kSetComplexDisplay] = 1;
+    calc.core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Deg);
+    last = zero_value();
+    last.set_type(ValueType::ComplexPolar);
+    last.unit = static_cast<int32_t>(AngleUnit::Deg);
+    last.data[0] = 2, last.data[1] = 30.5;
+    EXPECT_EQ(result_line_layout(calc, shell, pad, renderer).pieces.size(), 1u);
+    last.data[0] = 1234567.125;
+    EXPECT_EQ(result_line_layout(calc, shell, pad, renderer).pieces.size(), 2u);
+
+    // Decimal: the normal run shows the last result, the step run the text line.
+    use(PadLayout::Scientific, 0, DataMode::Dec);
+    last = zero_value();
+    last.set_type(ValueType::Real);
+    last.data[0] = 2.75;
+    calc.engine.text_line = u"something else";
+    EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)), (T{u"2.75"}));
+    calc.core.settings[kSetRunMode] = 1;
+    EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)), (T{u"something else"}));
+    calc.core.settings[kSetRunMode] = 0;
+    // Fractions: numerator, denominator, then the whole part or the sign.
+    pad.fraction_display = 1;
+    EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)), (T{u"3", u"4", u"2"}));
+    pad.fraction_display = 2;
+    last.data[0] = -2.75;
+    ResultLine improper = result_line_layout(calc, shell, pad, renderer);
+    EXPECT_EQ(texts(improper), (T{u"11", u"4", u"-"}));
+    EXPECT_FALSE(improper.fraction_bar.empty());
+    // The fraction keys ask for it only while the text line has a result.
+    pad.fraction_display = 0;
+    calc.engine.text_line.clear();
+    keys({u"a b/c"});
+    EXPECT_EQ(pad.fraction_display, 0);
+    calc.engine.text_line = u"2.75";
+    keys({u"b/c"});
+    EXPECT_EQ(pad.fraction_display, 2);
+    keys({u"1"});  // the next tap goes back to the decimal display
+    EXPECT_EQ(pad.fraction_display, 0);
+}
+
 }  // namespace
 }  // namespace zx
