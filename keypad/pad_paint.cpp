@@ -44,6 +44,9 @@ LabelFont font_for(PadLayout pad, int key, std::u16string_view label) {
         return {8, 16};  // the degree, minute and second signs
     if (pad == PadLayout::Base) return key <= 20 || key >= 33 ? LabelFont{7, 14} : LabelFont{6, 12};
     if ((key >= 1 && key <= 15) || key == 20) return {7, 14};
+    // A stacked block (the binomial coefficient) needs room for its lines.
+    if (key >= 49 && key <= 80 && label.find(u":B") != label.npos && label.starts_with(u"("))
+        return {6, 13};
     if (key >= 49) return {5, 10};  // function keys and page tabs
     return {6, 12};
 }
