@@ -44,6 +44,14 @@ void combine_row(Rgb* d, const Rgb* s, int n, RasterOp op) {
     case RasterOp::Or:
         for (int i = 0; i < n; ++i) d[i] |= s[i];
         break;
+    default:
+        break;
+    }
+}
+
+// One row of an operation on the destination alone.
+void apply_row(Rgb* d, int n, RasterOp op) {
+    switch (op) {
     case RasterOp::DestInvert:
         for (int i = 0; i < n; ++i) d[i] ^= kColourMask;
         break;
@@ -52,6 +60,8 @@ void combine_row(Rgb* d, const Rgb* s, int n, RasterOp op) {
         break;
     case RasterOp::Blackness:
         std::fill(d, d + n, kBlack);
+        break;
+    default:
         break;
     }
 }
@@ -120,7 +130,7 @@ void apply_block(Bitmap& dst, const Rect& area, RasterOp op) {
     if (needs_source(op)) return;
     const Rect c = clip_rect(dst, area);
     if (c.empty()) return;
-    for (int y = c.top; y < c.bottom; ++y) combine_row(dst.row(y) + c.left, nullptr, c.width(), op);
+    for (int y = c.top; y < c.bottom; ++y) apply_row(dst.row(y) + c.left, c.width(), op);
 }
 
 namespace {
@@ -139,16 +149,25 @@ void stretch_each(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src
     if (c.empty()) return;
     // Column map computed once per call.
     std::vector<int> cols(static_cast<std::size_t>(c.width()));
-    for (int x = c.left; x < c.right; ++x) cols[x - c.left] = sx + source_index(x - dx, dw, sw);
+    bool cols_inside = true;
+    for (int x = c.left; x < c.right; ++x) {
+        const int scol = sx + source_index(x - dx, dw, sw);
+        cols[x - c.left] = scol;
+        cols_inside = cols_inside && scol >= 0 && scol < src.width();
+    }
     for (int y = c.top; y < c.bottom; ++y) {
         const int srow = sy + source_index(y - dy, dh, sh);
         if (srow < 0 || srow >= src.height()) continue;
         const Rgb* s = src.row(srow);
-        Rgb* d = dst.row(y);
-        for (int x = c.left; x < c.right; ++x) {
-            const int scol = cols[x - c.left];
+        Rgb* d = dst.row(y) + c.left;
+        if (cols_inside) {
+            for (int i = 0; i < c.width(); ++i) fn(d[i], s[cols[i]]);
+            continue;
+        }
+        for (int i = 0; i < c.width(); ++i) {
+            const int scol = cols[i];
             if (scol < 0 || scol >= src.width()) continue;
-            fn(d[x], s[scol]);
+            fn(d[i], s[scol]);
         }
     }
 }
@@ -168,12 +187,21 @@ void stretch_block(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& sr
     if (&dst == &src) {
         // Stretching a bitmap onto itself reads what it writes; work from a copy.
         const Bitmap copy = src;
-        stretch_each(dst, dx, dy, dw, dh, copy, sx, sy, sw, sh,
-                     [op](Rgb& d, Rgb s) { d = combine(d, s, op); });
+        stretch_block(dst, dx, dy, dw, dh, copy, sx, sy, sw, sh, op);
         return;
     }
-    stretch_each(dst, dx, dy, dw, dh, src, sx, sy, sw, sh,
-                 [op](Rgb& d, Rgb s) { d = combine(d, s, op); });
+    // One loop per operation keeps the inner loop free of the choice.
+    switch (op) {
+    case RasterOp::Copy:
+        stretch_each(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Rgb& d, Rgb s) { d = s; });
+        break;
+    case RasterOp::And:
+        stretch_each(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [](Rgb& d, Rgb s) { d &= s; });
+        break;
+    default:
+        stretch_each(dst, dx, dy, dw, dh, src, sx, sy, sw, sh, [op](Rgb& d, Rgb s) { d = combine(d, s, op); });
+        break;
+    }
 }
 
 void transparent_block(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx,

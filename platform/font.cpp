@@ -318,6 +318,10 @@ void FontSystem::Impl::draw(Bitmap& dst, int sized_index, std::u16string_view te
 FontSystem::FontSystem() : impl_(std::make_unique<Impl>()) {}
 FontSystem::~FontSystem() = default;
 
+void FontSystem::drop_glyph_cache() {
+    for (SizedFace& s : impl_->sized) s.glyphs.clear();
+}
+
 bool FontSystem::has_primary_face() const { return impl_->primary; }
 bool FontSystem::has_any_face() const { return impl_->faces[kTextRegular] != nullptr; }
 

@@ -85,6 +85,10 @@ public:
     void draw_text_opaque(Bitmap& dst, Font font, std::u16string_view text, const Rect& area,
                           unsigned flags, Rgb colour, Rgb background);
 
+    // Forgets every rendered glyph (fonts stay); the next drawing renders
+    // them again.
+    void drop_glyph_cache();
+
     // True when the calculator's own face was found; false when a stand-in
     // (or nothing) is used.
     bool has_primary_face() const;
