@@ -46,6 +46,7 @@ int argument_number(std::u16string_view payload) {
 }  // namespace
 
 int substitute_constants(PipelineContext& ctx, std::u16string& work) {
+    if (work.find(u":C") == std::u16string::npos) return kSuccess;
     // The tokens are read from a copy: rewriting work may move its buffer.
     const std::u16string original = work;
     std::vector<PipeToken> toks;
@@ -66,6 +67,7 @@ int substitute_constants(PipelineContext& ctx, std::u16string& work) {
 }
 
 int substitute_memories(PipelineContext& ctx, std::u16string& work) {
+    if (work.find(u":A") == std::u16string::npos) return kSuccess;
     const std::u16string original = work;
     std::vector<PipeToken> toks;
     split_tokens(original, toks);
@@ -86,6 +88,7 @@ int substitute_memories(PipelineContext& ctx, std::u16string& work) {
 
 int expand_user_functions(PipelineContext& ctx, std::u16string& work, bool& found) {
     found = false;
+    if (work.find(u":F") == std::u16string::npos) return kSuccess;
     std::vector<PipeToken> toks;
     split_tokens(work, toks);
     size_t i = 0;
@@ -333,13 +336,22 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
     return kSuccess;
 }
 
+namespace {
+bool is_si_prefix(const PipeToken& t) { return t.is_operator() && t.code >= 92 && t.code <= 105; }
+}  // namespace
+
 void apply_si_prefixes(std::u16string& text) {
-    const std::u16string original = text;
     std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    bool any = false;
+    for (const PipeToken& t : toks) any = any || is_si_prefix(t);
+    if (!any) return;
+    // The tokens are read from a copy: rewriting text may move its buffer.
+    const std::u16string original = text;
     split_tokens(original, toks);
     for (size_t k = toks.size(); k-- > 0;) {
         const PipeToken& t = toks[k];
-        if (!t.is_operator() || t.code < 92 || t.code > 105) continue;
+        if (!is_si_prefix(t)) continue;
         static constexpr double kMultiplier[14] = {1e12, 1e9,  1e6,  1e3,   100,   10,    0.1,
                                                    0.01, 1e-3, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18};
         const int idx = t.code - 92;
@@ -372,16 +384,26 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
         if (!found) break;
         if (n >= kExpansionLimit) return ctx.core.set_error(kErrInputToLong);
     }
-    for (;;) {
-        bool found = false;
-        rc = convert_dms(ctx, work, found);
-        if (rc != kSuccess) return rc;
-        if (!found) break;
+    // The later passes share one split of the text and skip themselves when
+    // their tokens are absent; the split is renewed after every rewrite.
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    auto any = [&toks](auto&& pred) {
+        for (const PipeToken& t : toks)
+            if (pred(t)) return true;
+        return false;
+    };
+    if (any(is_dms_unit)) {
+        for (;;) {
+            bool found = false;
+            rc = convert_dms(ctx, work, found);
+            if (rc != kSuccess) return rc;
+            if (!found) break;
+        }
+        split_tokens(work, toks);
     }
 
     // Products of neighbouring numbers and the constructs, left to right.
-    std::vector<PipeToken> toks;
-    split_tokens(work, toks);
     size_t i = 0;
     while (i < toks.size()) {
         const PipeToken t = toks[i];
@@ -415,10 +437,16 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
         ++i;
     }
 
-    move_determinant(work);
-    rc = evaluate_literal_elements(ctx, work);
-    if (rc != kSuccess) return rc;
-    return walk_tokens(ctx, work);
+    if (any([](const PipeToken& t) { return t.is_op(45); })) {
+        move_determinant(work);
+        split_tokens(work, toks);
+    }
+    if (any([](const PipeToken& t) { return t.is_op(38); })) {
+        rc = evaluate_literal_elements(ctx, work);
+        if (rc != kSuccess) return rc;
+        split_tokens(work, toks);
+    }
+    return walk_token_list(ctx, toks);
 }
 
 int evaluate_at(PipelineContext& ctx, std::u16string_view text, double x, double& result) {

@@ -60,5 +60,8 @@ std::u16string_view token_span(std::u16string_view text, const std::vector<PipeT
 // Bracket depth change of a token: +1 for "(" and "{", -1 for ")" and "}".
 int depth_change(const PipeToken& t);
 
+// The token walker on an existing split (whose views must still be valid).
+int walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks);
+
 }  // namespace pipe
 }  // namespace zx

@@ -48,6 +48,12 @@ int feed(CoreState& core, Engine& engine, int code, int state, std::u16string_vi
 }  // namespace
 
 int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    return walk_token_list(ctx, toks);
+}
+
+int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks) {
     CoreState& core = ctx.core;
     Engine& engine = ctx.engine;
     std::array<PendingFunction, kPendingFunctionLimit> stack{};
@@ -60,8 +66,6 @@ int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
     int rc = enter_text(core, engine, u"");
     if (rc != kSuccess) return rc;
 
-    std::vector<PipeToken> toks;
-    split_tokens(text, toks);
     for (size_t i = 0; i < toks.size(); ++i) {
         const PipeToken& t = toks[i];
         const PipeToken* u = i + 1 < toks.size() ? &toks[i + 1] : nullptr;

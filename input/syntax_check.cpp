@@ -125,11 +125,16 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
         core.set_error(kErrSyntax);
         return fail(kNoRule);
     }
-    // The check resumes inside the text that the construct checks read; they
-    // read it as a working text, so keep one copy for them.
-    std::u16string text(input.code);
+    const std::u16string_view text = input.code;
     std::vector<PipeToken> toks;
     split_tokens(text, toks);
+    // The construct checks read a working text; they only get a copy when a
+    // construct is met, and the copy's positions are those of text.
+    std::u16string work;
+    auto working_text = [&]() -> std::u16string& {
+        if (work.empty()) work.assign(text);
+        return work;
+    };
     for (const PipeToken& t : toks) {
         if (!t.is_number()) continue;
         int points = 0;
@@ -176,18 +181,18 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
         }
         if (left.is_operator() && is_distribution_kind(x)) {
             int end = 0;
-            if (compute_distributions(ctx, text, left.pos, true, end) != 1) return fail(30);
+            if (compute_distributions(ctx, working_text(), left.pos, true, end) != 1) return fail(30);
             if (core.error_code > 2) return fail(kNoRule);
             i = index_at(toks, end);
             continue;
         }
         if (left.is_operator() && is_construct(x)) {
             int end = 0;
-            if (x == 90 && compute_fraction(ctx, text, left.pos, true, end) == 1) {
+            if (x == 90 && compute_fraction(ctx, working_text(), left.pos, true, end) == 1) {
                 i = index_at(toks, end);
                 continue;
             }
-            const int rc = compute_calculus(ctx, text, left.pos, true, end);
+            const int rc = compute_calculus(ctx, working_text(), left.pos, true, end);
             if (rc == 1) {
                 i = index_at(toks, end) - 1;  // the construct's closing bracket
                 continue;
