@@ -76,6 +76,28 @@ TEST_F(Keys, StepRunShowsTheRunningValue) {
     }
 }
 
+TEST_F(Keys, StepRunOnTheScientificPad) {
+    struct Case {
+        std::vector<std::u16string> keys;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {{u"3", u"0", u"sin"}, {"3", "30", "0.5"}},                      // functions act at once
+        {{u"2", u"x:H4:Sy", u"3", u"="}, {"2", "2", "3", "8"}},          // a power waits for its operand
+        {{u"4", u"x:H4:S2", u"+", u"1", u"="}, {"4", "16", "16", "1", "17"}},
+        {{u"5", u"n!"}, {"5", "120"}},
+    };
+    for (const Case& c : cases) {
+        use_pad(PadLayout::Scientific, 1);
+        EXPECT_EQ(run(c.keys), c.lines);
+        EXPECT_EQ(core.error_code, 0);
+    }
+    // A bracket opened after an operator: the product waits for its close.
+    use_pad(PadLayout::Scientific, 1);
+    EXPECT_EQ(run({u"2", u"*", u"(", u"1", u"+", u"2", u")", u"="}).back(), "6");
+    EXPECT_EQ(core.error_code, 0);
+}
+
 TEST_F(Keys, StepRunContinuesFromAnsAfterEquals) {
     use_pad(PadLayout::Simple, 1);
     run({u"6", u"*", u"7", u"="});
