@@ -41,6 +41,7 @@ void empty_level(EngineLevel& l) {
     for (Value& s : l.slots) s = zero_value();
     l.input = zero_value();
     l.count = 0;
+    l.literal = false;
 }
 
 int open_level(CoreState& core, Engine& e) {
@@ -53,8 +54,17 @@ int open_level(CoreState& core, Engine& e) {
 // operand's pending operator and entry kind to the left; doing it here as
 // well keeps the engine's bookkeeping independent of the arithmetic path.
 // An arithmetic error stays in the error code and the entry carries on.
-void combine(CoreState& core, Value& left, const Value& right) {
-    apply_operator(core, left, right);
+//
+// Outside a literal a finished matrix meets a real as a whole ({1,2|3,4}*2
+// scales every element, as 2*{1,2|3,4} does); the numeric library's element
+// case is only meant for the literal being entered on its own level.
+void combine(CoreState& core, const EngineLevel& l, Value& left, const Value& right) {
+    const bool whole_matrix = !l.literal && left.value_type() == ValueType::Matrix &&
+                              counts_as_real(right) && core.data_mode() != DataMode::Cpl;
+    if (whole_matrix)
+        matrix_real_operator(core, left, left.pending_op, right);
+    else
+        apply_operator(core, left, right);
     left.pending_op = right.pending_op;
     left.entry_kind = right.entry_kind;
 }
@@ -135,7 +145,7 @@ int decide(CoreState& core, EngineLevel& l) {
             break;
         case kClassAdditive:
             if (in(a, {0, 5})) {
-                combine(core, top_of(l), input);
+                combine(core, l, top_of(l), input);
             } else if (in(a, {1, 2, kClose, kBraceClose, 148})) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
@@ -145,7 +155,7 @@ int decide(CoreState& core, EngineLevel& l) {
             break;
         case kClassMultiplicative:
             if (in(a, {0, 1, 5})) {
-                combine(core, top_of(l), input);
+                combine(core, l, top_of(l), input);
             } else if (in(a, {2, kClose, kBraceClose})) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
@@ -160,14 +170,14 @@ int decide(CoreState& core, EngineLevel& l) {
             break;
         case kClassPower:
             if (in(a, {0, 1, 2, 5, kClose})) {
-                combine(core, top_of(l), input);
+                combine(core, l, top_of(l), input);
             } else if (a == kClassFunction) {
                 if (input.pending_op == kSignChange && number) {
                     // The sign belongs to the exponent: 2 ^ 3 +/- is 2 ^ -3.
                     input.data[0] = -input.data[0];
-                    combine(core, top_of(l), input);
+                    combine(core, l, top_of(l), input);
                 } else {
-                    combine(core, top_of(l), input);
+                    combine(core, l, top_of(l), input);
                     Value& top = top_of(l);
                     apply_to(core, top, top.pending_op);
                     top.entry_kind = input.entry_kind;
@@ -249,20 +259,20 @@ void reduce(CoreState& core, EngineLevel& l) {
     if (l.count == 2) {
         int c1 = cls(0), c2 = cls(1);
         if (c1 == c2 || (c1 == kClassMultiplicative && c2 == kClassAdditive)) {
-            combine(core, l.slots[0], l.slots[1]);
+            combine(core, l, l.slots[0], l.slots[1]);
             l.slots[1] = zero_value();
             l.count = 1;
         }
     } else if (l.count == 3) {
         int c1 = cls(0), c2 = cls(1), c3 = cls(2);
         if (c1 == c3) {
-            combine(core, l.slots[1], l.slots[2]);
-            combine(core, l.slots[0], l.slots[1]);
+            combine(core, l, l.slots[1], l.slots[2]);
+            combine(core, l, l.slots[0], l.slots[1]);
             l.slots[1] = zero_value();
             l.slots[2] = zero_value();
             l.count = 1;
         } else if (c2 == c3) {
-            combine(core, l.slots[1], l.slots[2]);
+            combine(core, l, l.slots[1], l.slots[2]);
             l.slots[2] = zero_value();
             l.count = 2;
         }
@@ -272,16 +282,16 @@ void reduce(CoreState& core, EngineLevel& l) {
 // The final reduction of a level at "=", ")" and "}".
 void finish(CoreState& core, EngineLevel& l) {
     if (l.count == 2) {
-        combine(core, l.slots[0], l.slots[1]);
+        combine(core, l, l.slots[0], l.slots[1]);
     } else if (l.count == 3) {
         int c1 = precedence_class(l.slots[0].pending_op);
         int c2 = precedence_class(l.slots[1].pending_op);
         if (c2 == kClassMultiplicative) {
-            combine(core, l.slots[1], l.slots[2]);
-            combine(core, l.slots[0], l.slots[1]);
+            combine(core, l, l.slots[1], l.slots[2]);
+            combine(core, l, l.slots[0], l.slots[1]);
         } else if (c1 == kClassMultiplicative) {
-            combine(core, l.slots[0], l.slots[1]);
-            combine(core, l.slots[0], l.slots[2]);
+            combine(core, l, l.slots[0], l.slots[1]);
+            combine(core, l, l.slots[0], l.slots[2]);
         }
     }
     if (l.count > 1) {
@@ -414,6 +424,7 @@ int feed_entry(CoreState& core, Engine& e, double value, int component) {
         if (e.brace_depth == 0) {
             int r = open_level(core, e);
             if (r != 1) return r;
+            current(e).literal = true;
         }
         ++e.brace_depth;
     } else if (op == kBraceClose) {

@@ -48,6 +48,10 @@ struct EngineLevel {
     std::array<Value, kLevelSlots> slots{};  // slots[0] is the bottom
     Value input{};                           // the current entry
     int count = 0;                           // slots in use, 0..3
+    // Set on the level the outermost "{" opens: its top is the literal being
+    // entered, so a real operand there acts on the element at the literal's
+    // index. A finished matrix on any other level is combined as a whole.
+    bool literal = false;
 };
 
 struct Engine {

@@ -42,6 +42,13 @@ int vector_function(CoreState& st, Value& dest, int code, const Value& arg);
 // entered). matrix_function works on m in place; it returns 0 for the
 // inverse of a 1 x 1 matrix, which is left unchanged.
 int matrix_operator(CoreState& st, Value& left, int code, const Value& right);
+// A finished matrix (not a literal still being entered) with a real right
+// operand: "*" and "/" act on every element through real_operator, "=" keeps
+// the matrix; "+", "-" and the matrix product have no fitting shape (error
+// 16) and every other code is error 29. The engine calls this outside a
+// literal, where matrix_operator's element case would leave the matrix
+// unchanged. Returns 1 or the error code; on error m keeps its data.
+int matrix_real_operator(CoreState& st, Value& m, int code, const Value& real);
 int matrix_function(CoreState& st, int code, Value& m);
 
 // Work-matrix operations.

@@ -174,6 +174,32 @@ int matrix_operator(CoreState& st, Value& left, int code, const Value& right) {
     return kSuccess;
 }
 
+int matrix_real_operator(CoreState& st, Value& m, int code, const Value& real) {
+    if (!shape_ok(m)) return st.set_error(kErrDimension);
+    switch (code) {
+        case 3:  // "*"
+        case 4:  // "/"
+            break;
+        case 5:  // "=" where the matrix meets a real: the matrix stays
+            return kSuccess;
+        case 1:
+        case 2:
+        case 140:
+            return st.set_error(kErrDimension);
+        default:
+            return st.set_error(kErrImSorry);
+    }
+    const double r = real.data[0];
+    // A zero divisor is refused before any element changes.
+    if (code == 4 && r == 0.0) return st.set_error(kErrDiviZero);
+    double cells[kMaxMatrixDim * kMaxMatrixDim] = {};
+    for (int i = 0; i < m.rows; ++i)
+        for (int j = 0; j < m.cols; ++j)
+            cells[kMaxMatrixDim * i + j] = real_operator(st, element(m, i, j), code, r);
+    commit_matrix(m, cells, m.rows, m.cols);
+    return kSuccess;
+}
+
 int matrix_function(CoreState& st, int code, Value& m) {
     if (!shape_ok(m)) return st.set_error(kErrDimension);
     WorkMatrix w;

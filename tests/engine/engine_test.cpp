@@ -195,6 +195,64 @@ TEST(EngineLiterals, ALiteralNeverWritesPastTwentyFiveElements) {
     EXPECT_EQ(top.pending_op, +Op::BraceOpen);
 }
 
+TEST(EngineLiterals, AFinishedMatrixCombinesWithARealOnEitherSide) {
+    const Key open{u"", +Op::BraceOpen};
+    // {1,2|3,4} as the keys enter it, followed by the rest of the case.
+    auto literal_then = [&](std::vector<Key> rest) {
+        std::vector<Key> ks = {open, {u"1", +Op::Comma}, {u"2", +Op::RowSeparator}, {u"3", +Op::Comma}};
+        ks.push_back({u"4", +Op::BraceClose});
+        ks.insert(ks.end(), rest.begin(), rest.end());
+        return ks;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        int error;
+        std::vector<double> elements;
+    };
+    const Case cases[] = {
+        {"matrix times real", literal_then({{u"", kTimes}, {u"2", kEq}}), 0, {2, 4, 6, 8}},
+        {"real times matrix",
+         {{u"2", kTimes}, open, {u"1", +Op::Comma}, {u"2", +Op::RowSeparator}, {u"3", +Op::Comma},
+          {u"4", +Op::BraceClose}, {u"", kEq}},
+         0,
+         {2, 4, 6, 8}},
+        {"matrix divided by real", literal_then({{u"", kDivide}, {u"4", kEq}}), 0, {0.25, 0.5, 0.75, 1}},
+        {"scaled matrix plus matrix",
+         literal_then({{u"", kTimes}, {u"2", kPlus}, open, {u"1", +Op::Comma}, {u"1", +Op::RowSeparator},
+                       {u"1", +Op::Comma}, {u"1", +Op::BraceClose}, {u"", kEq}}),
+         0,
+         {3, 5, 7, 9}},
+        {"matrix divided by zero", literal_then({{u"", kDivide}, {u"0", kEq}}), 15, {1, 2, 3, 4}},
+        {"matrix plus real has no shape", literal_then({{u"", kPlus}, {u"1", kEq}}), 16, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        EngineRun run(DataMode::Mtx);
+        EXPECT_EQ(run.keys(c.keys), 1) << c.name;
+        EXPECT_EQ(run.core.error_code, c.error) << c.name;
+        const Value& m = run.engine.display;
+        EXPECT_EQ(m.rows, 2) << c.name;
+        EXPECT_EQ(m.cols, 2) << c.name;
+        for (size_t k = 0; k < c.elements.size(); ++k) EXPECT_EQ(m.data[k], c.elements[k]) << c.name << " " << k;
+    }
+}
+
+TEST(EngineLiterals, ARealInsideTheLiteralActsOnTheElementBeingEntered) {
+    // {1|(2)*3} in the step run: the product belongs to the second element.
+    EngineRun run(DataMode::Mtx, 1);
+    ASSERT_EQ(run.keys({{u"", +Op::BraceOpen},
+                        {u"1", +Op::RowSeparator},
+                        {u"", kOpen},
+                        {u"2", kClose},
+                        {u"", kTimes},
+                        {u"3", +Op::BraceClose},
+                        {u"", kEq}}),
+              1);
+    EXPECT_EQ(run.core.error_code, 0);
+    EXPECT_EQ(run.engine.display.data[0], 1.0);
+    EXPECT_EQ(run.engine.display.data[1], 6.0);
+}
+
 TEST(EngineLetters, ImaginaryUnitInComplexMode) {
     struct Case {
         const char16_t* text;

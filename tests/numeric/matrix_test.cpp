@@ -119,6 +119,39 @@ TEST(MatrixOperator, ElementCaseActsOnTheElementBeingEntered) {
     EXPECT_EQ(full.data[0], 1.0);
 }
 
+TEST(MatrixRealOperator, AFinishedMatrixMeetsARealAsAWhole) {
+    struct Case {
+        int code;
+        double real;
+        int result;
+        std::vector<double> elements;  // what the matrix holds afterwards
+    };
+    const Case cases[] = {
+        {3, 2.0, 1, {2, 4, 6, 8}},
+        {4, 2.0, 1, {0.5, 1, 1.5, 2}},
+        {5, 9.0, 1, {1, 2, 3, 4}},
+        {4, 0.0, 15, {1, 2, 3, 4}},  // refused before any element changes
+        {1, 1.0, 16, {1, 2, 3, 4}},
+        {2, 1.0, 16, {1, 2, 3, 4}},
+        {140, 1.0, 16, {1, 2, 3, 4}},
+        {15, 2.0, 29, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        for (ValueType t : {ValueType::Real, ValueType::Fresh}) {
+            CoreState st = state(DataMode::Mtx);
+            Value m = mat(2, 2, {1.0, 2, 3, 4});
+            EXPECT_EQ(matrix_real_operator(st, m, c.code, real(c.real, t)), c.result) << c.code;
+            EXPECT_EQ(st.error_code, c.result == 1 ? 0 : c.result) << c.code;
+            expect_elements(m, 2, 2, c.elements);
+        }
+    }
+    // A 2 x 3 matrix keeps its shape and row stride.
+    CoreState st = state(DataMode::Mtx);
+    Value wide = mat(2, 3, {1.0, 2, 3, 4, 5, 6});
+    EXPECT_EQ(matrix_real_operator(st, wide, 3, real(-1)), 1);
+    expect_elements(wide, 2, 3, {-1, -2, -3, -4, -5, -6});
+}
+
 TEST(MatrixOperator, ShapeErrorsLeaveTheOperand) {
     struct Case {
         Value a;
