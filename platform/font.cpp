@@ -41,6 +41,7 @@ struct SizedFace {
     FT_Size size = nullptr;
     FT_F26Dot6 char_w = 0, char_h = 0;  // nominal size, 26.6 pixels
     FT_Size fallback = nullptr;  // symbol face at the same size, made on demand
+    bool mono = false;           // two-level rendering with full hinting
     int ascent = 0;       // baseline below the cell top, pixels
     int cell_height = 0;  // what measuring reports
     std::unordered_map<char32_t, CachedGlyph> glyphs;
@@ -85,7 +86,7 @@ struct FontSystem::Impl {
     bool synthetic_bold[kFaceSlots] = {};
 
     static bool same_outline(FT_Face regular, FT_Face bold);
-    bool render(int slot, FT_Size size, char32_t code, bool embolden, CachedGlyph& g);
+    bool render(int slot, FT_Size size, char32_t code, bool embolden, bool mono, CachedGlyph& g);
     int sized_face(int slot, double ppem_x, double ppem_y, int cell_height, int ascent);
     const CachedGlyph& glyph(int sized_index, char32_t code);
     int symbol_size(int weight, int px, char32_t code);
@@ -207,7 +208,8 @@ int FontSystem::Impl::sized_face(int slot, double ppem_x, double ppem_y, int cel
     return static_cast<int>(sized.size() - 1);
 }
 
-bool FontSystem::Impl::render(int slot, FT_Size size, char32_t code, bool embolden, CachedGlyph& g) {
+bool FontSystem::Impl::render(int slot, FT_Size size, char32_t code, bool embolden, bool mono,
+                              CachedGlyph& g) {
     FT_Face face = faces[slot];
     if (!face) return false;
     FT_UInt index = FT_Get_Char_Index(face, code);
@@ -218,14 +220,17 @@ bool FontSystem::Impl::render(int slot, FT_Size size, char32_t code, bool embold
     // the requested width; grey coverage keeps 5 x 10 text legible. Embedded
     // bitmaps are left out: they exist only for some sizes and would mix two
     // looks on one screen.
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return false;
+    // Two-level glyphs (the symbol strips) use the face's full hinting for
+    // the monochrome target, which keeps thin strokes whole.
+    const FT_Int32 target = mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT;
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | target) != 0) return false;
     FT_GlyphSlot slot_rec = face->glyph;
     if (embolden && slot_rec->format == FT_GLYPH_FORMAT_OUTLINE) {
         // About one pixel heavier at the small sizes, growing with the size.
         const FT_Pos strength = std::max<FT_Pos>(48, size->metrics.x_ppem * 64 / 14);
         FT_Outline_EmboldenXY(&slot_rec->outline, strength, strength / 4);
     }
-    if (FT_Render_Glyph(slot_rec, FT_RENDER_MODE_NORMAL) != 0) return false;
+    if (FT_Render_Glyph(slot_rec, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return false;
     const FT_Bitmap& bm = slot_rec->bitmap;
     g.left = slot_rec->bitmap_left;
     g.top = slot_rec->bitmap_top;
@@ -233,12 +238,12 @@ bool FontSystem::Impl::render(int slot, FT_Size size, char32_t code, bool embold
     g.rows = static_cast<int>(bm.rows);
     g.advance = static_cast<int>((slot_rec->advance.x + 32) >> 6);
     g.coverage.assign(static_cast<std::size_t>(g.width) * g.rows, 0);
-    const bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
+    const bool one_bit = bm.pixel_mode == FT_PIXEL_MODE_MONO;
     for (int y = 0; y < g.rows; ++y) {
         const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
         unsigned char* out = g.coverage.data() + static_cast<std::ptrdiff_t>(y) * g.width;
         for (int x = 0; x < g.width; ++x)
-            out[x] = mono ? ((src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0) : src[x];
+            out[x] = one_bit ? ((src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0) : src[x];
     }
     return true;
 }
@@ -250,7 +255,7 @@ const CachedGlyph& FontSystem::Impl::glyph(int sized_index, char32_t code) {
     CachedGlyph g;
     const bool bold_slot = s.slot == kTextBold || s.slot == kSymbolBold;
     const bool embolden = bold_slot && synthetic_bold[s.slot];
-    if (!render(s.slot, s.size, code, embolden, g)) {
+    if (!render(s.slot, s.size, code, embolden, s.mono, g)) {
         // Characters the text face lacks (Greek, arrows) come from the symbol
         // face at the same size, on the same baseline.
         bool done = false;
@@ -267,7 +272,7 @@ const CachedGlyph& FontSystem::Impl::glyph(int sized_index, char32_t code) {
                     s.fallback = nullptr;
                 }
             }
-            if (s.fallback) done = render(sym, s.fallback, code, false, g);
+            if (s.fallback) done = render(sym, s.fallback, code, false, false, g);
         }
         if (!done && code != U'?') {
             g = glyph(sized_index, U'?');
@@ -415,20 +420,6 @@ void FontSystem::draw_text_opaque(Bitmap& dst, Font font, std::u16string_view te
     draw_text(dst, font, text, area, flags, colour);
 }
 
-namespace {
-
-std::u16string utf16_of(char32_t code) {
-    std::u16string u16;
-    if (code >= 0x10000) {
-        u16.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-        u16.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-    } else {
-        u16.push_back(static_cast<char16_t>(code));
-    }
-    return u16;
-}
-
-}  // namespace
 
 int FontSystem::Impl::symbol_size(int weight, int px, char32_t code) {
     const int slot = weight >= 600 ? kSymbolBold : kSymbolRegular;
@@ -436,14 +427,23 @@ int FontSystem::Impl::symbol_size(int weight, int px, char32_t code) {
     // Symbol sizes are few and marked by a negative cell height.
     for (std::size_t i = 0; i < sized.size(); ++i)
         if (sized[i].slot == slot && sized[i].cell_height == -px) return static_cast<int>(i);
-    return sized_face(slot, px, px, -px, 0);
+    const int made = sized_face(slot, px, px, -px, 0);
+    if (made >= 0) sized[static_cast<std::size_t>(made)].mono = true;
+    return made;
 }
 
 int FontSystem::draw_symbol(Bitmap& dst, char32_t code, int px, int weight, int x, int baseline) {
     const int index = impl_->symbol_size(weight, px, code);
     if (index < 0) return 0;
-    impl_->draw(dst, index, utf16_of(code), x, baseline, dst.bounds(), kBlack);
-    return impl_->glyph(index, code).advance;
+    // Two levels only: the glyph strips are copied with white as the
+    // transparent colour, and grey edge pixels would show as a halo on
+    // coloured keys.
+    const CachedGlyph& g = impl_->glyph(index, code);
+    for (int y = 0; y < g.rows; ++y)
+        for (int gx = 0; gx < g.width; ++gx)
+            if (g.coverage[static_cast<std::size_t>(y) * g.width + gx] >= 100)
+                dst.set_pixel(x + g.left + gx, baseline - g.top + y, kBlack);
+    return g.advance;
 }
 
 Rect FontSystem::symbol_ink(char32_t code, int px, int weight) {

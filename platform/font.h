@@ -95,8 +95,8 @@ public:
     bool has_any_face() const;
 
     // For the glyph alphabet: draws one code point of the symbol face (a face
-    // known to hold the mathematical symbols) at pixel size px, black on the
-    // existing pixels, its advance box starting at (x, baseline). Returns the
+    // known to hold the mathematical symbols) at pixel size px in pure black
+    // (no grey edge), its advance box starting at (x, baseline). Returns the
     // advance width, 0 when the face lacks it.
     int draw_symbol(Bitmap& dst, char32_t code, int px, int weight, int x, int baseline);
     // Ink box of a symbol at size px relative to (0, baseline): left, top,

@@ -64,10 +64,6 @@ void draw_pen_icon(Bitmap& b, int x0, int w, int h) {
         if (i >= 2) { pixel(b, x + 1, y); pixel(b, x, y - 1); pixel(b, x + 1, y - 1); }
         if (i >= 3 && i < len) { pixel(b, x + 2, y); pixel(b, x, y - 2); }
     }
-    // The cap: a white notch across the body near its end.
-    const int cx = bx + len - 2, cy = by - len + 2;
-    b.set_pixel(cx + 1, cy, kWhite);
-    b.set_pixel(cx, cy - 1, kWhite);
 }
 
 // The delete-left icon: a key shape pointing left with a cross inside.
@@ -80,7 +76,7 @@ void draw_delete_icon(Bitmap& b, int x0, int w, int h) {
     draw_line(b, Point{body, top}, Point{right, top}, kBlack);
     draw_line(b, Point{body, bottom}, Point{right, bottom}, kBlack);
     draw_line(b, Point{right, top}, Point{right, bottom + 1}, kBlack);
-    const int cx = (body + right) / 2, r = std::max(1, (bottom - top) / 2 - 2);
+    const int cx = (body + right + 1) / 2, r = std::max(1, (bottom - top) / 2 - 1);
     draw_line(b, Point{cx - r, mid - r}, Point{cx + r + 1, mid + r + 1}, kBlack);
     draw_line(b, Point{cx - r, mid + r}, Point{cx + r + 1, mid - r - 1}, kBlack);
 }
@@ -106,6 +102,7 @@ GlyphAlphabet::GlyphAlphabet(FontSystem& fonts) {
                 w = inks[n].width() + 2;
             }
             if (n == 64 || n == 71 || n == 72 || w <= 2) w = std::max(w, look.height - 2);
+            if (n == 59) w = std::max(w, 6);
             widths[n] = w;
         }
         int total = 0;
@@ -124,6 +121,13 @@ GlyphAlphabet::GlyphAlphabet(FontSystem& fonts) {
                 draw_pen_icon(strip.bitmap, x, w, look.height);
             } else if (n == 72) {
                 draw_delete_icon(strip.bitmap, x, w, look.height);
+            } else if (n == 59) {
+                // The double bar: two one-pixel strokes with a clear gap, at
+                // every size.
+                const int l = x + (w - 4) / 2;
+                const int t = look.baseline - look.px * 3 / 4, btm = look.baseline + look.px / 6;
+                fill_rect(strip.bitmap, Rect{l, t, l + 1, btm}, kBlack);
+                fill_rect(strip.bitmap, Rect{l + 3, t, l + 4, btm}, kBlack);
             } else if (code != 0 && !inks[n].empty()) {
                 const int px = n == 70 ? look.px * 3 / 4 : look.px;
                 const Rect ink = inks[n];
@@ -135,14 +139,13 @@ GlyphAlphabet::GlyphAlphabet(FontSystem& fonts) {
                 fonts.draw_symbol(strip.bitmap, code, px, 400, pen_x, baseline);
                 const Mark mark = mark_of(n);
                 if (mark != Mark::None) {
-                    const int top = baseline + ink.top - 2;  // two rows above the letter
+                    const int top = baseline + ink.top - 2;  // a clear row above the letter
                     if (mark == Mark::Bar) {
                         fill_rect(strip.bitmap, Rect{x + 2, top, x + w - 2, top + 1}, kBlack);
                     } else {
                         // A caret two pixels high over the letter's middle.
                         const int mid = x + w / 2;
-                        draw_line(strip.bitmap, Point{mid - 2, top + 1}, Point{mid, top - 1}, kBlack);
-                        draw_line(strip.bitmap, Point{mid, top - 1}, Point{mid + 3, top + 2}, kBlack);
+                        for (int d = -2; d <= 2; ++d) pixel(strip.bitmap, mid + d, top - 2 + (d < 0 ? -d : d));
                     }
                 }
             }
