@@ -123,6 +123,13 @@ TEST_F(Keys, StepRunFunctionsAndMemoryRecall) {
     use_pad(PadLayout::Simple, 1);
     core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Rad);
     EXPECT_EQ(run({u"9", u"x:B:H5:S1/2:b"}), (Lines{"9", "3"}));
+    // Pi is a number entered: the next operator carries it.
+    use_pad(PadLayout::Simple, 1);
+    EXPECT_EQ(run({u"2", u"*", u":G16", u"="}).back(), "6.28319");
+    use_pad(PadLayout::Simple, 1);
+    EXPECT_EQ(run({u"5", u"(-)", u"+", u"3", u"="}), (Lines{"5", "-5", "-5", "3", "-2"}));
+    use_pad(PadLayout::Simple, 1);
+    EXPECT_EQ(run({u"5", u"0", u"%"}), (Lines{"5", "50", "0.5"}));
     use_pad(PadLayout::Simple, 1);
     core.memories[kAnsMemory].data[0] = 4;
     core.memories[kAnsMemory].set_type(ValueType::Real);
