@@ -435,7 +435,10 @@ int feed_entry(CoreState& core, Engine& e, double value, int component) {
     store_input(core, l.input, value, component);
     l.input.pending_op = op;
     l.input.entry_kind = e.entry_state == 2 ? 2 : 1;
-    if (matrix_mode && e.entry_state == 2) l.input.data[0] = value;
+    // Matrix mode keeps a number only when one was typed, and at "=": the
+    // final entry of a replayed code text hands its waiting number over with
+    // entry state 1, and {1,2|3,4}*2 must not lose the 2.
+    if (matrix_mode && (e.entry_state == 2 || op == kEquals)) l.input.data[0] = value;
 
     const int b = top_class(l);
     const bool number = carries_number(l.input);

@@ -237,6 +237,26 @@ TEST(EngineLiterals, AFinishedMatrixCombinesWithARealOnEitherSide) {
     }
 }
 
+TEST(EngineLiterals, TheFinalEqualsOfAReplayedTextKeepsItsNumberInMatrixMode) {
+    // The token walker feeds the last waiting number with "=" and entry
+    // state 1; {1,2|3,4}*2 must still see the 2.
+    EngineRun run(DataMode::Mtx);
+    ASSERT_EQ(run.keys({{u"", +Op::BraceOpen},
+                        {u"1", +Op::Comma},
+                        {u"2", +Op::RowSeparator},
+                        {u"3", +Op::Comma},
+                        {u"4", +Op::BraceClose},
+                        {u"", kTimes}}),
+              1);
+    set_operator(run.engine, kEq);
+    set_entry_state(run.engine, 1);
+    ASSERT_EQ(enter_text(run.core, run.engine, u"2"), 1);
+    const Value& m = run.engine.display;
+    EXPECT_EQ(m.data[0], 2.0);
+    EXPECT_EQ(m.data[3], 8.0);
+    EXPECT_EQ(m.index, 4);
+}
+
 TEST(EngineLiterals, ARealInsideTheLiteralActsOnTheElementBeingEntered) {
     // {1|(2)*3} in the step run: the product belongs to the second element.
     EngineRun run(DataMode::Mtx, 1);
