@@ -85,7 +85,15 @@ Bitmap paint_skin(FontSystem& fonts, const GroupDesign& g) {
     Bitmap b(sl::kWidth, sl::kHeight);
     fill_rect(b, b.bounds(), kWhite);
 
-    button_frame(b, sl::kStatusFrame, frame_look(g, false));
+    // The status line's four frames lie side by side over items of every
+    // width, so they carry no side edges: together they read as one bar, a
+    // soft shade with a line along its foot.
+    {
+        const Rect sf = sl::kStatusFrame;
+        const FrameLook look = frame_look(g, false);
+        vertical_gradient(b, Rect{sf.left, sf.top, sf.right, sf.bottom - 1}, kWhite, mix(look.bottom, kWhite, 0.3));
+        fill_rect(b, Rect{sf.left, sf.bottom - 1, sf.right, sf.bottom}, look.edge);
+    }
     button_frame(b, sl::kRecordFrame, frame_look(g, false));
     button_frame(b, sl::kRecordFramePressed, frame_look(g, true));
     for (int height : {15, 14})

@@ -81,7 +81,7 @@ TEST_F(SeededFolder, SkinRegionsHoldWhatTheScreensTakeFromThem) {
             ASSERT_FALSE(r.empty());
             const Rgb centre = skin.pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
             EXPECT_GT(luma(centre), 150) << group.name.size() << " at " << r.left << "," << r.top;
-            EXPECT_LT(luma(skin.pixel((r.left + r.right) / 2, r.top)), luma(centre) - 40) << "no top edge";
+            EXPECT_LT(luma(skin.pixel((r.left + r.right) / 2, r.bottom - 1)), luma(centre) - 40) << "no bottom edge";
         }
         // The playback pointer: ink inside, white (transparent) around it.
         const Rect p = sl::kPlaybackPointer;
