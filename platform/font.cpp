@@ -18,10 +18,6 @@ namespace zx {
 
 namespace {
 
-// The calculator's face ships with the Windows-compatibility fonts, in a
-// folder fontconfig does not search by itself.
-constexpr const char* kPrimaryFamily = "Tahoma";
-constexpr const char* kExtraFontDir = "/usr/share/wine/fonts";
 // Close free stand-in, and the face that holds every symbol of the alphabet.
 constexpr const char* kFallbackFamily = "DejaVu Sans";
 constexpr const char* kSymbolFamily = "DejaVu Sans";
@@ -78,7 +74,7 @@ struct FontSystem::Impl {
     std::vector<SizedFace> sized;
     std::vector<FontEntry> fonts;
 
-    Impl();
+    explicit Impl(const FontSetup& setup);
     ~Impl();
 
     FT_Face open_family(FcConfig* config, const char* family, int weight, int width,
@@ -132,7 +128,7 @@ FT_Face FontSystem::Impl::open_family(FcConfig* config, const char* family, int 
     return face;
 }
 
-FontSystem::Impl::Impl() {
+FontSystem::Impl::Impl(const FontSetup& setup) {
     if (FT_Init_FreeType(&library) != 0) {
         library = nullptr;
         std::fprintf(stderr, "zentarix: the font library did not start; text is not drawn\n");
@@ -141,10 +137,12 @@ FontSystem::Impl::Impl() {
     // A configuration of our own, so that adding the extra folder touches
     // nobody else's font lookup.
     FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config) FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(kExtraFontDir));
+    if (config && !setup.extra_folder.empty())
+        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(setup.extra_folder.c_str()));
+    const char* primary_family = setup.family.c_str();
 
-    faces[kTextRegular] = open_family(config, kPrimaryFamily, FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, true);
-    faces[kTextBold] = open_family(config, kPrimaryFamily, FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, true);
+    faces[kTextRegular] = open_family(config, primary_family, FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, true);
+    faces[kTextBold] = open_family(config, primary_family, FC_WEIGHT_BOLD, FC_WIDTH_NORMAL, true);
     primary = faces[kTextRegular] != nullptr;
     if (!faces[kTextRegular] || !faces[kTextBold]) {
         for (FT_Face& f : faces)
@@ -153,7 +151,7 @@ FontSystem::Impl::Impl() {
             open_family(config, kFallbackFamily, FC_WEIGHT_REGULAR, FC_WIDTH_CONDENSED, false);
         faces[kTextBold] = open_family(config, kFallbackFamily, FC_WEIGHT_BOLD, FC_WIDTH_CONDENSED, false);
         primary = false;
-        std::fprintf(stderr, "zentarix: font \"%s\" not found; using %s instead\n", kPrimaryFamily,
+        std::fprintf(stderr, "zentarix: font \"%s\" not found; using %s instead\n", primary_family,
                      faces[kTextRegular] ? "DejaVu Sans Condensed" : "no font (text is not drawn)");
     }
     faces[kSymbolRegular] = open_family(config, kSymbolFamily, FC_WEIGHT_REGULAR, FC_WIDTH_NORMAL, false);
@@ -320,7 +318,8 @@ void FontSystem::Impl::draw(Bitmap& dst, int sized_index, std::u16string_view te
     });
 }
 
-FontSystem::FontSystem() : impl_(std::make_unique<Impl>()) {}
+FontSystem::FontSystem() : FontSystem(FontSetup{}) {}
+FontSystem::FontSystem(const FontSetup& setup) : impl_(std::make_unique<Impl>(setup)) {}
 FontSystem::~FontSystem() = default;
 
 void FontSystem::drop_glyph_cache() {

@@ -47,6 +47,14 @@ struct TextSize {
 
 class FontSystem;
 
+// Where the faces come from. The calculator's face ships with the
+// Windows-compatibility fonts, in a folder fontconfig does not search by
+// itself.
+struct FontSetup {
+    std::string family = "Tahoma";
+    std::string extra_folder = "/usr/share/wine/fonts";
+};
+
 // Handle of one font made by a FontSystem.
 class Font {
 public:
@@ -65,6 +73,7 @@ public:
     // Finds the faces. Never fails: without any usable face every text
     // measures 0 wide and draws nothing.
     FontSystem();
+    explicit FontSystem(const FontSetup& setup);
     ~FontSystem();
     FontSystem(const FontSystem&) = delete;
     FontSystem& operator=(const FontSystem&) = delete;

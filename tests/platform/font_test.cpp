@@ -128,3 +128,23 @@ TEST_F(FontTest, UnusualTextDoesNotBreakDrawing) {
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+TEST(FontFallback, AMissingFaceFallsBackToAFreeOne) {
+    ::testing::internal::CaptureStderr();
+    FontSystem fonts(FontSetup{"No Such Face Anywhere", ""});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fonts.has_primary_face());
+    ASSERT_TRUE(fonts.has_any_face());
+    EXPECT_NE(said.find("No Such Face Anywhere"), std::string::npos);
+    const Font f = fonts.font({6, 12, 400});
+    EXPECT_GT(fonts.measure(f, u"Table").width, 15);
+    EXPECT_EQ(fonts.measure(f, u"Table").height, 12);
+    FontSystem normal;
+    EXPECT_TRUE(normal.has_primary_face());
+}
+
+}  // namespace
+}  // namespace zx
