@@ -103,6 +103,11 @@ const SkinColours& face_colours(const SkinColours& skin);
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                   const SkinColours& colours, int pressed_key);
 
+// Draws one key, pressed or raised, over its cell of `target` (the press
+// feedback on the window: the pressed face in place of the raised one).
+void paint_key_state(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
+                     const SkinColours& colours, int key, bool pressed);
+
 // Marking of the input line (pen on the input line, pads 0 and 1).
 enum class MarkState : int32_t { None = 0, Started = 1, Dragging = 2, Marked = 3 };
 
@@ -116,7 +121,12 @@ struct KeypadState {
     int pressed_key = -1;        // key hit at pen-down, drawn pressed until pen-up
     bool statistics_shown = false;  // the text line shows a statistics result
 
-    // Marking of the input line: the anchor is a cursor position (tokens
+    // Draws one key, pressed or raised, over its cell of `target` (the press
+// feedback on the window: the pressed face in place of the raised one).
+void paint_key_state(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
+                     const SkinColours& colours, int key, bool pressed);
+
+// Marking of the input line: the anchor is a cursor position (tokens
     // right of it) and its caret x; the other end is the code text's cursor.
     MarkState mark = MarkState::None;
     int mark_anchor = 0;

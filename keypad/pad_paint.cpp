@@ -62,7 +62,7 @@ void draw_label(Bitmap& target, MarkupRenderer& r, std::u16string_view label, co
     for (;;) {
         r.set_markup_context(w, h, 700, 0.8);
         width = measure_markup(label, r.markup_context(), r);
-        if (width <= face.width() - 2 || h <= 9) break;
+        if (width <= face.width() - 2 || h <= 8) break;
         h -= 1;
         w = std::max(3, w - (h % 2));
     }
@@ -150,71 +150,89 @@ const SkinColours& face_colours(const SkinColours& skin) {
     return no_skin ? kFallbackColours : skin;
 }
 
+namespace {
+
+// The colour behind a key's cell: the function area's or the pad's.
+Rgb cell_background(const PadView& view, const SkinColours& colours, int key) {
+    if (view.pad == PadLayout::Scientific && key >= 49 && key <= 80) return mix(colours[0], kWhite, 1);
+    return colours[0];
+}
+
+void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
+               const SkinColours& colours, const KeyDef& k, bool pressed) {
+    Rgb frame = colours[5];
+    Rect face{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom - 1};
+    std::u16string label = key_label(view, k.number);
+    int cls = static_cast<int>(k.colour);
+
+    if (view.pad == PadLayout::Scientific && k.number >= 81) {
+        bool current = k.number - 81 == view.page;
+        Rect tab{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom};
+        if (current) {
+            fill_rect(target, tab, mix(colours[0], kWhite, 1));
+            draw_line(target, {tab.left, tab.top}, {tab.right, tab.top}, frame);
+            draw_line(target, {tab.left, tab.top}, {tab.left, tab.bottom}, frame);
+            draw_line(target, {tab.right - 1, tab.top}, {tab.right - 1, tab.bottom}, frame);
+            draw_label(target, renderer, label, tab, font_for(view.pad, k.number, label), colours[6],
+                       mix(colours[0], kWhite, 1));
+        } else {
+            fill_rect(target, tab, pressed ? mix(frame, kBlack, 2) : frame);
+            draw_line(target, {tab.left, tab.bottom - 1}, {tab.right, tab.bottom - 1},
+                      mix(frame, kBlack, 3));
+            draw_label(target, renderer, label, tab, font_for(view.pad, k.number, label), colours[6],
+                       pressed ? mix(frame, kBlack, 2) : frame);
+        }
+        return;
+    }
+
+    // Keys that show nothing on this page or row are drawn as empty sockets
+    // so that the grid stays whole.
+    bool inert = label.empty() && !is_menu_key(view.pad, k.number) &&
+                 !(view.pad == PadLayout::Simple && k.number == 36) &&
+                 !(view.pad == PadLayout::Scientific && k.number == 27);
+    if (inert) {
+        frame_rect(target, face, mix(colours[0], frame, 3));
+        return;
+    }
+    raised_face(target, face, colours[cls], frame, pressed);
+    Rect text_face = face;
+    if (pressed) {
+        text_face.top += 1;
+        text_face.bottom += 1;
+    }
+    Rgb ink = colours[6 + cls];
+    if (is_menu_key(view.pad, k.number)) {
+        menu_icon(target, text_face, ink);
+    } else if (label.empty()) {
+        undo_icon(target, text_face, ink, view.pad == PadLayout::Scientific);
+    } else {
+        draw_label(target, renderer, label, text_face, font_for(view.pad, k.number, label), ink,
+                   pressed ? mix(colours[cls], kBlack, 2) : colours[cls]);
+    }
+}
+
+}  // namespace
+
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                   const SkinColours& skin_colours, int pressed_key) {
     const SkinColours& colours = face_colours(skin_colours);
     fill_rect(target, kPadArea, colours[0]);
-    Rgb frame = colours[5];
-    auto keys = pad_keys(view.pad);
-
     if (view.pad == PadLayout::Scientific) {
         // The function area behind keys 49..80, in the selected tab's colour.
         Rect area{0, key_rect(view.pad, 81).bottom, 240, key_rect(view.pad, 80).bottom};
         fill_rect(target, area, mix(colours[0], kWhite, 1));
     }
+    for (const KeyDef& k : pad_keys(view.pad))
+        if (!k.rect.empty()) paint_key(target, renderer, view, colours, k, k.number == pressed_key);
+}
 
-    for (const KeyDef& k : keys) {
-        if (k.rect.empty()) continue;
-        Rect face{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom - 1};
-        std::u16string label = key_label(view, k.number);
-        bool pressed = k.number == pressed_key;
-        int cls = static_cast<int>(k.colour);
-
-        if (view.pad == PadLayout::Scientific && k.number >= 81) {
-            bool current = k.number - 81 == view.page;
-            Rect tab{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom};
-            if (current) {
-                fill_rect(target, tab, mix(colours[0], kWhite, 1));
-                draw_line(target, {tab.left, tab.top}, {tab.right, tab.top}, frame);
-                draw_line(target, {tab.left, tab.top}, {tab.left, tab.bottom}, frame);
-                draw_line(target, {tab.right - 1, tab.top}, {tab.right - 1, tab.bottom}, frame);
-                draw_label(target, renderer, label, tab, font_for(view.pad, k.number, label), colours[6],
-                           mix(colours[0], kWhite, 1));
-            } else {
-                fill_rect(target, tab, pressed ? mix(frame, kBlack, 2) : frame);
-                draw_line(target, {tab.left, tab.bottom - 1}, {tab.right, tab.bottom - 1},
-                          mix(frame, kBlack, 3));
-                draw_label(target, renderer, label, tab, font_for(view.pad, k.number, label), colours[6],
-                           pressed ? mix(frame, kBlack, 2) : frame);
-            }
-            continue;
-        }
-
-        // Keys that show nothing on this page or row are drawn as empty
-        // sockets so that the grid stays whole.
-        bool inert = label.empty() && !is_menu_key(view.pad, k.number) &&
-                     !(view.pad == PadLayout::Simple && k.number == 36) &&
-                     !(view.pad == PadLayout::Scientific && k.number == 27);
-        if (inert) {
-            frame_rect(target, face, mix(colours[0], frame, 3));
-            continue;
-        }
-        raised_face(target, face, colours[cls], frame, pressed);
-        Rect text_face = face;
-        if (pressed) {
-            text_face.top += 1;
-            text_face.bottom += 1;
-        }
-        Rgb ink = colours[6 + cls];
-        if (is_menu_key(view.pad, k.number)) {
-            menu_icon(target, text_face, ink);
-        } else if (label.empty()) {
-            undo_icon(target, text_face, ink, view.pad == PadLayout::Scientific);
-        } else {
-            draw_label(target, renderer, label, text_face, font_for(view.pad, k.number, label), ink,
-                       pressed ? mix(colours[cls], kBlack, 2) : colours[cls]);
-        }
-    }
+void paint_key_state(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
+                     const SkinColours& skin_colours, int key, bool pressed) {
+    Rect r = key_rect(view.pad, key);
+    if (r.empty()) return;
+    const SkinColours& colours = face_colours(skin_colours);
+    fill_rect(target, r, cell_background(view, colours, key));
+    paint_key(target, renderer, view, colours, pad_keys(view.pad)[key - 1], pressed);
 }
 
 }  // namespace zx

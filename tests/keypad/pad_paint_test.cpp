@@ -99,6 +99,21 @@ TEST_F(PadPaint, PressedKeyLooksDifferent) {
         }
     EXPECT_GT(changed, 100);
     EXPECT_EQ(elsewhere, 0);
+    // One key drawn pressed over the raised pad gives the same picture, and
+    // drawn raised again gives the raised pad back.
+    for (PadView w : {v, PadView{PadLayout::Scientific, 2, DataMode::Dec, 0}}) {
+        for (int key : {8, 26, 60, 83}) {
+            if (key_rect(w.pad, key).empty()) continue;
+            paint_keypad(screen, renderer, w, kColours, key);
+            Bitmap pressed = screen;
+            paint_keypad(screen, renderer, w, kColours, -1);
+            Bitmap raised = screen;
+            paint_key_state(screen, renderer, w, kColours, key, true);
+            EXPECT_TRUE(screen == pressed) << key;
+            paint_key_state(screen, renderer, w, kColours, key, false);
+            EXPECT_TRUE(screen == raised) << key;
+        }
+    }
 }
 
 }  // namespace
