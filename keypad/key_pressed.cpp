@@ -34,6 +34,20 @@ bool key_pressed(Calculator& calc, ShellState& shell, KeypadState& pad, int key)
     return press_key(t, shell, pad, key);
 }
 
+void enter_operator(Calculator& calc, ShellState& shell, KeypadState& pad, int code) {
+    KeyTarget t = target_of(calc);
+    operator_key(t, shell, pad, code);
+    if (step_run(t) && t.core.error_code <= 2) {
+        pad.execute = true;
+        execute_pending(t, pad);
+    }
+}
+
+void enter_character(Calculator& calc, ShellState& shell, KeypadState& pad, char16_t c) {
+    KeyTarget t = target_of(calc);
+    character_key(t, shell, pad, c);
+}
+
 int type_character(Calculator& calc, KeypadState& pad, char16_t c) {
     KeyTarget t = target_of(calc);
     return type_character(t, pad, c);

@@ -154,6 +154,13 @@ int keypad_pen_down(KeypadState& pad, PadLayout layout, int x, int y);
 // shell.full_redraw or a popup/menu request was raised). Clears the pressed key.
 bool key_pressed(Calculator& calc, ShellState& shell, KeypadState& pad, int key);
 
+// An operator code or a character as its key would enter it (templates,
+// brackets of the prefix functions, the step run's current operator, the
+// data mode's characters): for choices made elsewhere, such as the unit
+// prefixes of the status line. Runs the step run's pending entry too.
+void enter_operator(Calculator& calc, ShellState& shell, KeypadState& pad, int code);
+void enter_character(Calculator& calc, ShellState& shell, KeypadState& pad, char16_t c);
+
 // The step run (immediate execution) ------------------------------------
 
 // Appends a character to the text line in the step run: 1 appended, 0 the

@@ -82,6 +82,15 @@ TEST_F(Panels, NormalRunEqualsKey) {
             EXPECT_EQ(calc.engine.text_line, c.line);
         }
     }
+    // Choices made elsewhere enter as their keys would: a unit prefix after
+    // a number, a variable.
+    use(PadLayout::Scientific, 0);
+    keys({u"2"});
+    enter_operator(calc, shell, pad, 95);
+    enter_character(calc, shell, pad, u'x');
+    EXPECT_EQ(calc.code.text, u":D2:O95:x");
+    use(PadLayout::Scientific, 0);
+    keys({u"2", u"+", u"3", u"*", u"4", u"="});
     // The expression stays in the input line; "Ans" holds the result.
     EXPECT_EQ(calc.code.text, u":D2:O1:D3:O3:D4");
     EXPECT_EQ(calc.core.memories[kAnsMemory].data[0], 14.0);
