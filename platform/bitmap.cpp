@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace zx {
 
@@ -87,14 +88,18 @@ Rgb combine(Rgb d, Rgb s, RasterOp op) {
 Bitmap::Bitmap(int width, int height) { resize(width, height); }
 
 void Bitmap::resize(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        width_ = height_ = 0;
+    const long long count = static_cast<long long>(width) * height;
+    width_ = height_ = 0;
+    pixels_.clear();
+    if (width <= 0 || height <= 0 || count > kMaxBitmapPixels) return;
+    try {
+        pixels_.assign(static_cast<std::size_t>(count), kBlack);
+    } catch (const std::bad_alloc&) {
         pixels_.clear();
-        return;
+        return;  // no memory: an empty bitmap, on which every operation does nothing
     }
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kBlack);
 }
 
 Rgb Bitmap::pixel(int x, int y) const {

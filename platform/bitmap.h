@@ -33,6 +33,9 @@ enum class RasterOp {
     Blackness,    // D = black     (source ignored)
 };
 
+// Larger requests (and requests the memory cannot hold) give an empty bitmap.
+inline constexpr long long kMaxBitmapPixels = 64LL * 1024 * 1024;
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -43,7 +46,8 @@ public:
     bool empty() const { return width_ == 0 || height_ == 0; }
     Rect bounds() const { return Rect{0, 0, width_, height_}; }
 
-    // New size; contents become black.
+    // New size; contents become black. Sizes that are not positive or hold
+    // more than kMaxBitmapPixels give an empty bitmap.
     void resize(int width, int height);
 
     // kInvalidColour outside the bitmap.

@@ -29,6 +29,10 @@ TEST(Bitmap, NewBitmapIsBlackAndPixelReadsOutsideAreInvalid) {
     EXPECT_EQ(b.pixel(-1, 0), kInvalidColour);
     b.set_pixel(5, 5, kWhite);  // ignored, no crash
     EXPECT_TRUE(Bitmap(-4, 3).empty());
+    Bitmap huge(1 << 30, 1 << 30);  // refused, not attempted
+    EXPECT_TRUE(huge.empty());
+    EXPECT_EQ(huge.width(), 0);
+    fill_rect(huge, Rect{0, 0, 10, 10}, kWhite);
 }
 
 TEST(Bitmap, BlockOperationsCombineSourceAndDestination) {
