@@ -251,6 +251,8 @@ const CachedGlyph& FontSystem::Impl::glyph(int sized_index, char32_t code) {
     auto it = s.glyphs.find(code);
     if (it != s.glyphs.end()) return it->second;
     CachedGlyph g;
+    // Control characters take no room and draw nothing.
+    if (code < 0x20 || code == 0x7F) return s.glyphs.emplace(code, std::move(g)).first->second;
     const bool bold_slot = s.slot == kTextBold || s.slot == kSymbolBold;
     const bool embolden = bold_slot && synthetic_bold[s.slot];
     if (!render(s.slot, s.size, code, embolden, s.mono, g)) {

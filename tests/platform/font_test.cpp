@@ -119,6 +119,7 @@ TEST_F(FontTest, UnusualTextDoesNotBreakDrawing) {
         fonts.draw_text(b, f, t, b.bounds(), 0, kBlack);
     }
     EXPECT_GT(fonts.measure(f, u"\u03B1").width, 0);
+    EXPECT_EQ(fonts.measure(f, u"a\tb").width, fonts.measure(f, u"ab").width);
     // Absurd sizes are refused quietly.
     const Font huge = fonts.font({100000, 100000, 400});
     fonts.draw_text(b, huge, u"x", b.bounds(), 0, kBlack);
