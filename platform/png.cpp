@@ -98,6 +98,8 @@ bool run_decoder(DecodeJob* job) {
     double file_gamma = 0;
     if (png_get_gAMA(png, info, &file_gamma) && file_gamma > 0) png_set_gamma(png, 2.2, file_gamma);
 
+    // Interlaced files are read whole: the passes are put together here.
+    png_set_interlace_handling(png);
     png_read_update_info(png, info);
     png_get_IHDR(png, info, &width, &height, &bit_depth, &colour_type, nullptr, nullptr, nullptr);
     const std::size_t rowbytes = png_get_rowbytes(png, info);

@@ -20,6 +20,7 @@ struct PngFixture {
     std::vector<unsigned char> trns_alpha;          // palette transparency
     std::optional<png_color_16> background;
     double gamma = 0;                                // 0: no gAMA chunk
+    bool interlaced = false;
 };
 
 inline bool write_png_fixture(const std::string& path, const PngFixture& f) {
@@ -33,7 +34,8 @@ inline bool write_png_fixture(const std::string& path, const PngFixture& f) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, f.width, f.height, f.bit_depth, f.colour_type, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, f.width, f.height, f.bit_depth, f.colour_type,
+                 f.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!f.palette.empty())
         png_set_PLTE(png, info, f.palette.data(), static_cast<int>(f.palette.size()));
@@ -45,7 +47,9 @@ inline bool write_png_fixture(const std::string& path, const PngFixture& f) {
     }
     if (f.gamma > 0) png_set_gAMA(png, info, f.gamma);
     png_write_info(png, info);
-    for (const auto& row : f.rows) png_write_row(png, row.data());
+    std::vector<png_bytep> rows;
+    for (const auto& row : f.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+    png_write_image(png, rows.data());  // writes every pass of an interlaced file
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     std::fclose(file);

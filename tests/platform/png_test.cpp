@@ -105,14 +105,19 @@ TEST_F(PngDecode, GammaIsCorrectedForTheScreen) {
     EXPECT_NEAR(sample(p, 0, 0)[0], 128, 1);
 }
 
-TEST_F(PngDecode, OddWidthsKeepTheirRows) {
-    const PngFixture f = testing::rgb_fixture(241, 3, [](int x, int y) {
+TEST_F(PngDecode, OddWidthsAndInterlacedFilesKeepTheirRows) {
+    PngFixture f = testing::rgb_fixture(241, 3, [](int x, int y) {
         return std::array<int, 3>{x % 256, y * 50, 7};
     });
-    const DecodedPicture p = decode(f);
+    DecodedPicture p = decode(f);
     EXPECT_EQ(p.width, 241);
     EXPECT_EQ(p.rowbytes, 723u);
     EXPECT_EQ(sample(p, 240, 2), (std::array<int, 4>{240, 100, 7, -1}));
+    f = testing::rgb_fixture(9, 9, [](int x, int y) { return std::array<int, 3>{x * 20, y * 20, x + y}; });
+    f.interlaced = true;
+    p = decode(f);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) EXPECT_EQ(sample(p, x, y), (std::array<int, 4>{x * 20, y * 20, x + y, -1}));
 }
 
 TEST_F(PngDecode, DamagedOrOversizedFilesFailCleanly) {
