@@ -16,9 +16,10 @@
 //    elements) run on the same engine, reset before and after, and before
 //    the walker starts feeding. An arithmetic error inside one of them ends
 //    the calculation with that error instead of being lost in the reset.
-//  - The bound-work guard: sums and products run over at most
-//    kCalculusTermLimit terms in all, so nothing typed can keep the
-//    calculator busy for long (error 30 when exceeded).
+//  - The bound-work guard: the calculus constructs of one calculation may
+//    evaluate at most kCalculusTermLimit terms and walk at most
+//    kCalculusTextLimit characters, so nothing typed can keep the calculator
+//    busy for long (error 30 "Calculation is invalide stoped" beyond).
 //  - The checking forms of the construct passes (distribution, fraction,
 //    calculus) only validate and report where the construct ends; the
 //    syntax check uses them.
@@ -41,6 +42,7 @@ constexpr int kEntryTextLimit = 49;       // characters of the walker's entry te
 constexpr int kPendingFunctionLimit = 10;
 constexpr int kCalculusLevels = 3;
 constexpr long kCalculusTermLimit = 200000;
+constexpr long kCalculusTextLimit = 8000000;  // characters walked by the calculus pass
 constexpr int kExpansionLimit = 500;      // user-function expansions per calculation
 
 // Everything a calculation reads and writes. The lists may be absent (no
@@ -50,7 +52,8 @@ struct PipelineContext {
     Engine& engine;
     const DefinitionList* constants = nullptr;
     const DefinitionList* functions = nullptr;
-    long calculus_terms = 0;  // terms spent by sums and products so far
+    long calculus_terms = 0;  // evaluations spent by the calculus pass so far
+    long calculus_text = 0;   // characters those evaluations walked
 };
 
 // Runs every pass and the walker on a working copy of text. Returns 1 or the

@@ -13,7 +13,8 @@
 //  - Variable values go into the text as decimal numbers with the current
 //    precision, so the precision setting bounds the accuracy of the result.
 //  - Work is bounded: all levels together may spend kCalculusTermLimit
-//    evaluations (error 30 beyond), and a fourth level is a syntax error.
+//    evaluations and walk kCalculusTextLimit characters (error 30 beyond),
+//    and a fourth level is a syntax error.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -155,7 +156,10 @@ private:
     // The level's function at the value already placed in values_[k].
     int f(int k, double& out) {
         if (++ctx_.calculus_terms > kCalculusTermLimit) return ctx_.core.set_error(kErrCalculationStopped);
-        if (k == c_.count - 1) return evaluate_bracketed(ctx_, c_.expression, letters_, values_, k + 1, out);
+        if (k == c_.count - 1) {
+            if (!spend(c_.expression.size())) return ctx_.core.set_error(kErrCalculationStopped);
+            return evaluate_bracketed(ctx_, c_.expression, letters_, values_, k + 1, out);
+        }
         double inner = 0.0;
         int rc = level(k + 1, inner);
         if (rc != kSuccess) return rc;
@@ -163,7 +167,14 @@ private:
         std::u16string text(L.prefix);
         text += number_token(ctx_.core, inner);
         text += L.suffix;
+        if (!spend(text.size())) return ctx_.core.set_error(kErrCalculationStopped);
         return evaluate_bracketed(ctx_, text, letters_, values_, k + 1, out);
+    }
+
+    // Long expressions cost more per term: the walked text counts too.
+    bool spend(size_t chars) {
+        ctx_.calculus_text += static_cast<long>(chars) + 8;
+        return ctx_.calculus_text <= kCalculusTextLimit;
     }
 
     int series(int k, bool sum, double lower, double upper, double& result) {

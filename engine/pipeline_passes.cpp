@@ -372,6 +372,7 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
     std::u16string work(text);
     ctx.calculus_terms = 0;
+    ctx.calculus_text = 0;
 
     int rc = substitute_constants(ctx, work);
     if (rc != kSuccess) return rc;
