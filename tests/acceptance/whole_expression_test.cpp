@@ -116,6 +116,13 @@ TEST(WholeExpressions, PassesOfTheEqualsKey) {
         {"determinant moved behind its literal", {":O45:O36:O38:D1:O41:D2:O40:D3:O41:D4:O39:O37"}, "-2\n"},
         {"kilo after a number multiplies", {":D5:O95"}, "5000\n"},
         {"prefix inside a sum", {":D5:O96:O1:D1"}, "501\n"},
+        {"nested sums", {":O144:n:O36:D1:O41:D2:O41:O144:m:O36:D1:O41:D3:O41:n:O3:m:O37:O37"}, "18\n"},
+        {"nested integrals over the unit square",
+         {":O146:y:O36:D0:O41:D1:O41:O146:x:O36:D0:O41:D1:O41:x:O3:y:O37:O37"},
+         "0.25\n"},
+        // The inner upper bound is the outer variable: the triangle under y = x.
+        {"inner bound from the outer variable", {":O146:y:O36:D0:O41:D1:O41:O146:x:O36:D0:O41:y:O41:x:O37:O37"}, "0.16667\n"},
+        {"sum inside an expression", {":D2:O1:O144:n:O36:D1:O41:D4:O41:n:O37:O3:D2"}, "22\n"},
     });
 }
 
@@ -226,6 +233,11 @@ TEST(WholeExpressions, VectorsAndMatrices) {
         {"matrix plus real", {m12_34 + ":O1:D1", "--data", "mtx"}, "error 16 ErrorDimension\n"},
         {"scaled inverse", {m12_34 + ":O142:O3:D2", "--data", "mtx"}, "{-4,2|3,-1}\n"},
         {"element expression inside a literal", {":O38:D1:O40:O36:D2:O37:O3:D3:O39", "--data", "mtx"}, "{1|6}\n"},
+        {"every element evaluated on its own",
+         {":O38:D1:O1:D1:O41:D2:O3:D3:O40:O24:O36:D30:O37:O41:D4:O39", "--data", "mtx"},
+         "{2,6|0.5,4}\n"},
+        {"matrix plus a scaled matrix", {m12_34 + ":O1" + m12_34 + ":O3:D2", "--data", "mtx"}, "{3,6|9,12}\n"},
+        {"scaled matrix plus a matrix", {m12_34 + ":O3:D2:O1" + m12_34, "--data", "mtx"}, "{3,6|9,12}\n"},
     });
 }
 
