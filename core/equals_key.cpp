@@ -12,10 +12,10 @@ int equals_key(Calculator& calc) {
     calc.last_syntax_failed = false;
     if (calc.code.text.empty()) return 0;
     calc.engine.text_line.clear();
-    // The code input is rewritten for the evaluation and put back afterwards,
+    // The evaluation rewrites a copy: the code input itself is never touched,
     // so the user keeps seeing the expression as entered.
-    const std::u16string backup = calc.code.text;
-    std::u16string text = backup;
+    const std::u16string& entered = calc.code.text;
+    std::u16string text = entered;
     merge_number_tokens(text);
     apply_si_prefixes(text);
 
@@ -46,7 +46,7 @@ int equals_key(Calculator& calc) {
         return kSuccess;
     }
     if (!calc.list_editing_code && !calc.table_active && !calc.graphic_active)
-        remember_input(calc.history, backup);
+        remember_input(calc.history, entered);
     return kSuccess;
 }
 

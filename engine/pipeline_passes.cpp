@@ -46,7 +46,7 @@ int argument_number(std::u16string_view payload) {
 }  // namespace
 
 int substitute_constants(PipelineContext& ctx, std::u16string& work) {
-    if (work.find(u":C") == std::u16string::npos) return kSuccess;
+    if (!has_kind_letter(work, u'C')) return kSuccess;
     // The tokens are read from a copy: rewriting work may move its buffer.
     const std::u16string original = work;
     std::vector<PipeToken> toks;
@@ -67,7 +67,7 @@ int substitute_constants(PipelineContext& ctx, std::u16string& work) {
 }
 
 int substitute_memories(PipelineContext& ctx, std::u16string& work) {
-    if (work.find(u":A") == std::u16string::npos) return kSuccess;
+    if (!has_kind_letter(work, u'A')) return kSuccess;
     const std::u16string original = work;
     std::vector<PipeToken> toks;
     split_tokens(original, toks);
@@ -88,7 +88,7 @@ int substitute_memories(PipelineContext& ctx, std::u16string& work) {
 
 int expand_user_functions(PipelineContext& ctx, std::u16string& work, bool& found) {
     found = false;
-    if (work.find(u":F") == std::u16string::npos) return kSuccess;
+    if (!has_kind_letter(work, u'F')) return kSuccess;
     std::vector<PipeToken> toks;
     split_tokens(work, toks);
     size_t i = 0;
@@ -341,6 +341,9 @@ bool is_si_prefix(const PipeToken& t) { return t.is_operator() && t.code >= 92 &
 }  // namespace
 
 void apply_si_prefixes(std::u16string& text) {
+    // The codes 92..105 cannot be written without a "9" or a "10": most texts
+    // are done before any split.
+    if (text.find(u'9') == std::u16string::npos && text.find(u"10") == std::u16string::npos) return;
     std::vector<PipeToken> toks;
     split_tokens(text, toks);
     bool any = false;

@@ -7,19 +7,35 @@ namespace zx::pipe {
 
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
     out.clear();
-    int pos = 0;
-    TokenView v;
-    while (next_token(text, pos, v)) {
-        if (v.kind == TokenKind::None) break;
+    // Every token takes at least two characters.
+    out.reserve(text.size() / 2 + 1);
+    // Everything before the first ":" is not a token; a token's payload runs
+    // up to the next ":". The kind letters are the code text's own.
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && text[i] != u':') ++i;
+    while (i + 1 < n) {
+        const char16_t letter = text[i + 1];
+        const TokenKind kind = token_kind(letter);
+        if (kind == TokenKind::None) break;  // every walker stops here
+        size_t next = i + 2;
+        while (next < n && text[next] != u':') ++next;
         PipeToken t;
-        t.kind = v.kind;
-        t.letter = v.letter;
-        t.pos = v.position;
-        t.len = v.length;
-        t.payload = v.payload;
-        if (v.kind == TokenKind::Operator || v.kind == TokenKind::Matrix) t.code = small_int(v.payload);
+        t.kind = kind;
+        t.letter = letter;
+        t.pos = static_cast<int>(i);
+        t.len = static_cast<int>(next - i);
+        t.payload = text.substr(i + 2, next - i - 2);
+        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) t.code = small_int(t.payload);
         out.push_back(t);
+        i = next;
     }
+}
+
+bool has_kind_letter(std::u16string_view text, char16_t letter) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == u':' && text[i + 1] == letter) return true;
+    return false;
 }
 
 int small_int(std::u16string_view text) {

@@ -39,6 +39,9 @@ struct PipeToken {
 // The tokens of text up to (not including) the first unknown one.
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);
 
+// Whether a token with this kind letter occurs (a quick test before a pass).
+bool has_kind_letter(std::u16string_view text, char16_t letter);
+
 // A lenient decimal integer: optional sign, digits, clamped to +-1000000.
 int small_int(std::u16string_view text);
 
