@@ -48,7 +48,12 @@ int memory_add(CoreState& core, const Engine& engine, const MemorySelection& sel
         reg.index = result.index;
     }
     reg.pending_op = 1;
-    int r = apply_operator(core, reg, result);
+    // A matrix register and a real result: apply_operator would take the
+    // real as an element of a literal being entered, change nothing visible
+    // and report 0; the sum has no fitting shape.
+    const bool matrix_and_real = reg.value_type() == ValueType::Matrix && counts_as_real(result) &&
+                                 core.data_mode() != DataMode::Cpl;
+    int r = matrix_and_real ? matrix_real_operator(core, reg, 1, result) : apply_operator(core, reg, result);
     reg.pending_op = 0;
     return r;
 }

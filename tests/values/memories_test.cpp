@@ -64,6 +64,23 @@ TEST(MemoryKeys, AddReportsTheErrorOfTheSum) {
     engine.last_result = b;
     EXPECT_EQ(memory_add(core, engine, sel), 16);
     EXPECT_EQ(core.error_code, 16);
+
+    // A real result added to a matrix register has no fitting shape either,
+    // in whichever order they meet.
+    for (bool matrix_in_register : {true, false}) {
+        CoreState c;
+        Value m = a;
+        m.data[0] = 1.0;
+        Value r = zero_value();
+        r.set_type(ValueType::Real);
+        r.data[0] = 5.0;
+        c.memories[0] = matrix_in_register ? m : r;
+        engine.last_result = matrix_in_register ? r : m;
+        EXPECT_EQ(memory_add(c, engine, sel), 16) << matrix_in_register;
+        EXPECT_EQ(c.error_code, 16);
+        EXPECT_EQ(c.memories[0].data[0], matrix_in_register ? 1.0 : 5.0);
+        EXPECT_EQ(c.memories[0].data[4], 0.0);
+    }
 }
 
 TEST(MemoryText, ComplexMemoryIsOneLine) {
