@@ -11,6 +11,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -271,6 +273,13 @@ int desktop_main(const std::vector<std::string>& args) {
     }
     if (seed) seed_folder(folder);
 
+    // Without a display there is no window to open (SDL would fall back to an
+    // invisible surface and run for ever); say so like any other bad start.
+    auto set = [](const char* v) { const char* e = std::getenv(v); return e && *e; };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "zentarix: no display for the window; use --headless\n%s\n", desktop_usage());
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "zentarix: %s\n", SDL_GetError());
         return 1;

@@ -28,6 +28,11 @@ Rect input_line_end_caret(ShellImpl& s) {
     return Rect{a.right - kCaretWidth, a.top, a.right, a.bottom};
 }
 
+Rect input_line_caret(ShellImpl& s) {
+    if (s.pad.formula) return s.pad.formula->line().caret;
+    return input_line_end_caret(s);
+}
+
 void ShellImpl::scroll_input(int step) {
     FormulaLine& line = line_of(*this);
     if (code_input_of(*calc).empty()) {

@@ -31,6 +31,8 @@ void input_line_pen_up(ShellImpl& s, int x, int y);
 // The rectangle of the caret at the right end of the input line.
 struct ScreenRect;
 ScreenRect input_line_end_caret(ShellImpl& s);
+// The caret as the last drawing of the input line placed it.
+ScreenRect input_line_caret(ShellImpl& s);
 // The input line's area on the screen.
 ScreenRect input_line_area(const ShellImpl& s);
 

@@ -33,7 +33,7 @@ ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
       screen_rect{0, 0, width, height},
       glyphs(fonts),
       renderer(fonts, glyphs),
-      calc(std::make_unique<Calculator>()) {
+      calc(std::make_unique<Calculator>(&h)) {
     // Window creation: the start file and the definition lists.
     st.key_held = false;
     window.resize(width, height);
@@ -146,13 +146,12 @@ void ShellImpl::caret_blink() {
     if (!composed) return;
     if (pad.mark != MarkState::None) return;
     if (st.graphic_active) return;
-    if (st.pad_layout == PadLayout::Base) {
-        // The converter lines carry no caret of the formula line.
-    }
     copy_block(window, st.caret.drawn.left, st.caret.drawn.top, st.caret.drawn.width(),
                st.caret.drawn.height(), screen, st.caret.drawn.left, st.caret.drawn.top);
     host.invalidate(st.caret.drawn);
-    if (cursor_of(*calc) == 0) st.caret.rect = input_line_end_caret(*this);
+    // The caret sits where the last drawing of the input line put it; at the
+    // end of the text it is at the line's right edge.
+    st.caret.rect = cursor_of(*calc) == 0 ? input_line_end_caret(*this) : input_line_caret(*this);
     st.caret.phase = !st.caret.phase;
     const Rect& c = st.caret.rect;
     copy_block(window, c.left, c.top, c.width(), c.height(), screen, c.left, c.top);
