@@ -76,6 +76,12 @@ TEST(Passes, DeterminantMovesBehindItsOperandOnce) {
     }
 }
 
+TEST(Passes, NeighbouringNumbersMultiply) {
+    std::u16string t = u":D2:D3:DG16:O1:D4";
+    EXPECT_EQ(insert_implicit_products(t), 1);
+    EXPECT_EQ(utf8(t), ":D2:O3:D3:O3:DG16:O1:D4");
+}
+
 TEST(Passes, ConstantsBecomeTheirValueTexts) {
     PassFixture f;
     f.constant(u":D3");
