@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "resources/embedded_files.h"
+
 namespace zx {
 
 std::string resolve_program_folder(const std::string& argument) {
@@ -29,8 +31,6 @@ std::string resolve_program_folder(const std::string& argument) {
 
 namespace zx {
 
-// The default pictures and data files come with the resources; until they
-// are built, a fresh folder stays empty and the calculator runs on defaults.
-void seed_folder(const std::string&) {}
+void seed_folder(const std::string& folder) { seed_program_folder(folder); }
 
 }  // namespace zx
