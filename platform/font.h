@@ -47,8 +47,8 @@ struct TextSize {
 
 class FontSystem;
 
-// Where the faces come from. The calculator's face ships with the
-// Windows-compatibility fonts, in a folder fontconfig does not search by
+// Where the faces come from. The calculator's face comes with a font
+// compatibility package, in a folder fontconfig does not search by
 // itself.
 struct FontSetup {
     std::string family = "Tahoma";
