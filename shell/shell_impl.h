@@ -23,6 +23,7 @@
 #include "shell/popup_list.h"
 #include "shell/shell_state.h"
 #include "shell/status_line.h"
+#include "skin/settings_file.h"
 
 namespace zx {
 
@@ -54,6 +55,7 @@ struct ShellImpl {
     Bitmap skin;         // the skin image
     PopupBitmaps popup_bitmaps;
     SkinColours colours{};
+    SettingsFile settings_file;  // "groupnr.dat" as read at the first composition
 
     bool painted = false;       // the first paint ran
     bool composed = false;      // the first composition ran (skin and state loaded)
@@ -123,7 +125,6 @@ struct ShellImpl {
     void load_skin();
 };
 
-struct SettingsFile;
 void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core);
 SettingsFile state_to_settings(const ShellState& st, const CoreState& core);
 void load_face_picture(ShellImpl& s, std::u16string_view name);

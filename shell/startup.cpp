@@ -85,7 +85,7 @@ void read_quick_start(ShellImpl& s) {
 }
 
 void ShellImpl::load_skin() {
-    SettingsFile f;
+    SettingsFile& f = settings_file;
     SkinGroup group;
     SkinLoad loaded = zx::load_skin(host, folder, scale_for_screen_width(width), f, group, skin,
                                     background);
@@ -127,6 +127,12 @@ void ShellImpl::load_state_at_first_composition() {
     st.full_redraw = false;
     host.stop_timer(14);
     if (st.pad_layout != PadLayout::Base) set_code_input(*calc, rec.code_input);
+    // A popup that was open at the end of the last run opens again.
+    int popup = settings_file[SettingsField::PopupId];
+    if (settings_file[SettingsField::PopupListOpen] && popup > 100) {
+        st.popup_id = popup;
+        open_popup_by_id();
+    }
     // 10. Labels and layout of the mode.
     recompute_layout();
 }
