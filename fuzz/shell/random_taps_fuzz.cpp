@@ -7,11 +7,8 @@
 #include "../../tests/shell/tap_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / "zx_tap_fuzz";
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+    const auto dir = std::filesystem::temp_directory_path() / "zx_tap_fuzz";
+    std::filesystem::create_directories(dir);
     zx::TapDriver driver(dir.string());
     for (size_t i = 0; i + 2 < size && i < 3 * 2000; i += 3) driver.event(data[i], data[i + 1], data[i + 2]);
     return 0;
