@@ -112,5 +112,19 @@ TEST_F(Screen, MenuScreenCoversThePadAndHidesAtTheNextPenUp) {
     EXPECT_EQ(at(120, 200), before.pixel(120, 200));
 }
 
+TEST_F(Screen, PenIsIgnoredWhileAHardwareKeyIsHeld) {
+    wait(3000);
+    shell->hw_key_down(38);
+    press(u"7");
+    std::string code;
+    report_line(*shell, "code", code);
+    EXPECT_EQ(code, "code: ");
+    shell->hw_key_up(38);
+    EXPECT_FALSE(shell->closed());
+    press(u"7");
+    report_line(*shell, "code", code);
+    EXPECT_EQ(code, "code: :D7");
+}
+
 }  // namespace
 }  // namespace zx
