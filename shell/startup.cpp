@@ -1,6 +1,7 @@
 // The state of the last run: read at the first composition, written at
 // shutdown, in a fixed order.
 #include "core/calculator.h"
+#include "platform/files.h"
 #include "shell/calc_bridge.h"
 #include "shell/panels.h"
 #include "shell/shell_impl.h"
@@ -98,8 +99,12 @@ void ShellImpl::load_skin() {
 
 void ShellImpl::load_state_at_first_composition() {
     CoreState& core = core_of(*calc);
-    // 1. A fresh shell state ("command.cmd" is never written by us; its
-    //    content, when there is any, is not used).
+    // 1. A fresh shell state. "command.cmd" is never written by the
+    //    calculator and its content, when someone put one there, is not
+    //    trusted as a picture of our state; like every state file it is made
+    //    empty when it is missing.
+    std::string command = join_path(folder, "command.cmd");
+    if (!file_exists(command)) replace_file(command, {});
     Rect status = st.status_rect;
     st = ShellState{};
     st.status_rect = status;
