@@ -75,10 +75,14 @@ void ShellImpl::pen_down(int x, int y) {
     }
     int key = keypad_pen_down(pad, st.pad_layout, x, y);
     if (key > 0) {
-        // The pressed key shows inverted on the window until the pen lifts.
+        // The pressed key shows in its pressed face on the window until the
+        // pen lifts; the composed screen keeps the raised one.
         Rect r = key_rect(st.pad_layout, key);
-        copy_block(window, r.left, r.top, r.width(), r.height(), screen, r.left, r.top);
-        invert_rect(window, r);
+        Bitmap& scratch = display;  // the display band is redrawn before its next use
+        copy_block(scratch, kPadArea.left, kPadArea.top, kPadArea.width(), kPadArea.height(), screen,
+                   kPadArea.left, kPadArea.top);
+        paint_keypad(scratch, renderer, pad_view(st, core_of(*calc)), colours, key);
+        copy_block(window, r.left, r.top, r.width(), r.height(), scratch, r.left, r.top);
         host.invalidate(r);
     }
 }

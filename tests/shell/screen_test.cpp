@@ -84,14 +84,16 @@ TEST_F(Screen, CaretBlinksOnTheWindowOnly) {
     EXPECT_EQ(at(224, 80), first);
 }
 
-TEST_F(Screen, PressedKeyShowsInvertedUntilThePenLifts) {
+TEST_F(Screen, PressedKeyShowsPressedUntilThePenLifts) {
     wait(3000);
     PadView v = pad_view(shell->state(), shell_core(*shell));
     Rect r = key_rect(v.pad, find_key(v, u"8"));
     Point p = key(u"8");
     Rgb face = at(r.left + 3, r.top + 3);
+    Rgb outside = at(r.right + 2, r.top + 3);
     shell->pen_down(p.x, p.y);
-    EXPECT_EQ(at(r.left + 3, r.top + 3), 0xFFFFFFu ^ face);
+    EXPECT_NE(at(r.left + 3, r.top + 3), face);
+    EXPECT_EQ(at(r.right + 2, r.top + 3), outside);  // only the key changes
     shell->pen_up(p.x, p.y);
     EXPECT_EQ(at(r.left + 3, r.top + 3), face);
 }
