@@ -11,7 +11,9 @@ Calculator::Calculator(Host* h) : host(h) {
 }
 
 PipelineContext Calculator::pipeline() {
-    return PipelineContext{core, engine, &list(ListKind::Constant), &list(ListKind::Function), 0};
+    PipelineContext ctx{core, engine, &list(ListKind::Constant), &list(ListKind::Function)};
+    ctx.scratch = &scratch;
+    return ctx;
 }
 
 void notify_user(Calculator& calc, const std::u16string& caption, const std::u16string& text) {

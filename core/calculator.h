@@ -34,6 +34,7 @@ public:
     std::array<DefinitionList, 4> lists;  // by ListKind
     InputHistory history;
     Host* host = nullptr;
+    PipelineScratch scratch;  // buffers the equals key reuses
 
     // Who else is using the code input: the equals key does not remember
     // their evaluations in the history.

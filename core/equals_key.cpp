@@ -15,7 +15,8 @@ int equals_key(Calculator& calc) {
     // The evaluation rewrites a copy: the code input itself is never touched,
     // so the user keeps seeing the expression as entered.
     const std::u16string& entered = calc.code.text;
-    std::u16string text = entered;
+    std::u16string& text = calc.scratch.code;
+    text = entered;
     merge_number_tokens(text);
     apply_si_prefixes(text);
 

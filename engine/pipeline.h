@@ -27,7 +27,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/code_text.h"
 #include "numeric/core_state.h"
 
 namespace zx {
@@ -45,6 +47,32 @@ constexpr long kCalculusTermLimit = 200000;
 constexpr long kCalculusTextLimit = 8000000;  // characters walked by the calculus pass
 constexpr int kExpansionLimit = 500;      // user-function expansions per calculation
 
+namespace pipe {
+// One token of a split text: a view into the text plus where it stands.
+struct PipeToken {
+    TokenKind kind = TokenKind::None;
+    char16_t letter = 0;
+    int pos = 0;   // place of the ":"
+    int len = 0;   // ":" + letter + payload
+    int code = 0;  // operator code of ":O" and ":M" tokens, else 0
+    std::u16string_view payload;
+    int end() const { return pos + len; }
+    bool is_op(int c) const { return kind == TokenKind::Operator && code == c; }
+    bool is_operator() const { return kind == TokenKind::Operator; }
+    bool is_number() const { return kind == TokenKind::Number; }
+};
+}  // namespace pipe
+
+// Buffers a calculator keeps from one calculation to the next, so that a
+// short calculation allocates next to nothing. Contents are meaningless
+// between calls.
+struct PipelineScratch {
+    std::u16string code;                        // the equals key's copy of the code input
+    std::u16string work;                        // calculate's working text
+    std::vector<pipe::PipeToken> tokens;        // its split
+    std::vector<pipe::PipeToken> check_tokens;  // the syntax check's split
+};
+
 // Everything a calculation reads and writes. The lists may be absent (no
 // constants or functions loaded): references then read as empty.
 struct PipelineContext {
@@ -54,6 +82,7 @@ struct PipelineContext {
     const DefinitionList* functions = nullptr;
     long calculus_terms = 0;  // evaluations spent by the calculus pass so far
     long calculus_text = 0;   // characters those evaluations walked
+    PipelineScratch* scratch = nullptr;  // reused buffers, when the caller has them
 };
 
 // Runs every pass and the walker on a working copy of text. Returns 1 or the

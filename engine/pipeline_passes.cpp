@@ -373,7 +373,13 @@ void apply_si_prefixes(std::u16string& text) {
 
 int calculate(PipelineContext& ctx, std::u16string_view text) {
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
-    std::u16string work(text);
+    // calculate does not nest (inner evaluations only walk), so one set of
+    // scratch buffers serves it.
+    std::u16string local_work;
+    std::vector<PipeToken> local_tokens;
+    std::u16string& work = ctx.scratch ? ctx.scratch->work : local_work;
+    std::vector<PipeToken>& toks = ctx.scratch ? ctx.scratch->tokens : local_tokens;
+    work.assign(text);
     ctx.calculus_terms = 0;
     ctx.calculus_text = 0;
 
@@ -390,7 +396,6 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
     }
     // The later passes share one split of the text and skip themselves when
     // their tokens are absent; the split is renewed after every rewrite.
-    std::vector<PipeToken> toks;
     split_tokens(work, toks);
     auto any = [&toks](auto&& pred) {
         for (const PipeToken& t : toks)

@@ -23,18 +23,6 @@ namespace zx {
 // to the pipeline and the syntax check.
 namespace pipe {
 
-struct PipeToken {
-    TokenKind kind = TokenKind::None;
-    char16_t letter = 0;
-    int pos = 0;   // place of the ":"
-    int len = 0;   // ":" + letter + payload
-    int code = 0;  // operator code of ":O" and ":M" tokens, else 0
-    std::u16string_view payload;
-    int end() const { return pos + len; }
-    bool is_op(int c) const { return kind == TokenKind::Operator && code == c; }
-    bool is_operator() const { return kind == TokenKind::Operator; }
-    bool is_number() const { return kind == TokenKind::Number; }
-};
 
 // The tokens of text up to (not including) the first unknown one.
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);

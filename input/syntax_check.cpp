@@ -126,7 +126,8 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
         return fail(kNoRule);
     }
     const std::u16string_view text = input.code;
-    std::vector<PipeToken> toks;
+    std::vector<PipeToken> local_tokens;
+    std::vector<PipeToken>& toks = ctx.scratch ? ctx.scratch->check_tokens : local_tokens;
     split_tokens(text, toks);
     // The construct checks read a working text; they only get a copy when a
     // construct is met, and the copy's positions are those of text.
