@@ -5,7 +5,8 @@
 // table of the tokens the keys can produce (and a few they cannot); a byte
 // of 0xF0 or more inserts the next byte as a raw character instead, so
 // damaged tokens are reached too. A constant list and a function list are
-// loaded, among them a function that calls itself.
+// loaded, among them a function that calls itself. Each input runs the
+// equals key twice on one calculator.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -98,6 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (code.size() > static_cast<size_t>(kCodeTextLimit)) code.resize(kCodeTextLimit);
     calc.code.text = code;
+    count_tokens(calc.code);
+    equals_key(calc);
+    (void)result_line(calc);
+    // Once more on the same calculator with the first half of the text, so
+    // the buffers it keeps between calls are reused with other contents.
+    calc.core.clear_error();
+    calc.code.text = code.substr(0, code.size() / 2);
     count_tokens(calc.code);
     equals_key(calc);
     (void)result_line(calc);
