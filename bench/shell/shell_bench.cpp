@@ -55,14 +55,17 @@ void BM_ComposeScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMicrosecond);
 
-void BM_DigitKeyPenUp(benchmark::State& state) {
+// A tap on "7": pen-down (hit test, pressed face) and pen-up (the key's
+// action and the fast redraw). With only_up the pen-down is not timed.
+void digit_key(benchmark::State& state, bool only_up) {
     Running r(bench_folder("zx_bench_digit", true));
-    // The "7" key of the scientific pad, found by its label.
     Point seven = key_at(r.shell, u"7");
     Point clear = key_at(r.shell, u"C");
     int n = 0;
     for (auto _ : state) {
+        if (only_up) state.PauseTiming();
         r.shell.pen_down(seven.x, seven.y);
+        if (only_up) state.ResumeTiming();
         r.shell.pen_up(seven.x, seven.y);
         if (++n % 40 == 0) {
             state.PauseTiming();
@@ -75,6 +78,10 @@ void BM_DigitKeyPenUp(benchmark::State& state) {
     report_line(r.shell, "code", code);
     state.SetLabel(code.substr(0, 20));
 }
+
+void BM_DigitKeyPenUp(benchmark::State& state) { digit_key(state, true); }
+void BM_DigitKeyTap(benchmark::State& state) { digit_key(state, false); }
+BENCHMARK(BM_DigitKeyTap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DigitKeyPenUp)->Unit(benchmark::kMicrosecond);
 
 void BM_StartToFirstComposition(benchmark::State& state) {
