@@ -5,6 +5,7 @@
 
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
+#include "platform/files.h"
 #include "resources/embedded_files.h"
 #include "shell/shell_report.h"
 #include "shell/shell_state.h"
@@ -126,6 +127,35 @@ TEST_F(Screen, PenIsIgnoredWhileAHardwareKeyIsHeld) {
     press(u"7");
     report_line(*shell, "code", code);
     EXPECT_EQ(code, "code: :D7");
+}
+
+TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {
+    auto dir = std::filesystem::temp_directory_path() / "zx_screen_blink";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    seed_program_folder(dir.string());
+    // groupnr.dat with the blink on (last field).
+    write_text_file((dir / "groupnr.dat").string(),
+                    u";1;0;5;0;0;0;0;0;0;1;1;1;1;1;0;0;0;0;32;0;0;1;1;1;");
+    TapHost host;
+    Shell shell(host, dir.u16string());
+    shell.paint();
+    auto wait = [&](int ms) { host.clock.advance(ms, [&](int id) { shell.timer_fired(id); }); };
+    wait(3000);
+    shell.pen_down(72, 7);  // the data-type item
+    shell.pen_up(72, 7);
+    shell.pen_down(60, 52);  // "matrix"
+    shell.pen_up(60, 52);
+    Rect k = key_rect(PadLayout::Scientific, 41);
+    Rgb face = shell.window().pixel(k.left + 3, k.top + 3);
+    std::vector<bool> inverted;
+    for (int i = 0; i < 6; ++i) {
+        wait(500);
+        inverted.push_back(shell.window().pixel(k.left + 3, k.top + 3) == (0xFFFFFFu ^ face));
+    }
+    EXPECT_EQ(inverted, (std::vector<bool>{true, false, true, false, false, false}));
+    EXPECT_FALSE(host.clock.running(14));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
