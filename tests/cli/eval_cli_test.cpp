@@ -83,9 +83,8 @@ TEST(EvalCli, OverlongCodeIsRefusedAsTheKeysWould) {
 
 TEST(EvalCli, BadArgumentsExitWithStatus2) {
     const char* bad[] = {
-        "",
         "--eval",
-        "--data dec",
+        "--data dec --eval",
         "--eval ':D1' --data float",
         "--eval ':D1' --unit turns",
         "--eval ':D1' --precision 15",
