@@ -55,16 +55,38 @@ void set_code_text(KeyTarget& t, std::u16string text) {
 
 // The operator key with the step run's immediate execution.
 void op(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
+    bool step = step_run(t);
+    bool waits = step && waits_in_step_run(code, shell.table_view);
+    // A function waiting for its number gets it now, before the operator
+    // that ends the number.
+    if (step) {
+        feed_waiting_function(t, pad);
+        if (t.core.error_code > 2) return;
+    }
+    // A function that takes the number typed after it: a number typed
+    // before it multiplies its value, as the same keys do in the normal run.
+    bool takes_next = waits && precedence_class(code) == kClassFunction;
+    if (takes_next && t.engine.entry_state == 2) {
+        set_operator(t.engine, 3);
+        enter_text(t.core, t.engine, t.engine.text_line);
+        if (t.core.error_code > 2) return;
+    }
     operator_key(t, shell, pad, code);
     if (t.core.error_code > 2) return;
-    if (step_run(t) && !waits_in_step_run(code, shell.table_view)) pad.execute = true;
+    if (takes_next) {
+        pad.waiting_op = code;
+    } else if (step && !waits) {
+        pad.execute = true;
+    }
 }
 
 // "Ans" and "Mr": the recall token, and in the step run the memory as a
 // bracketed value in the engine.
-void recall_key(KeyTarget& t, int n) {
+void recall_key(KeyTarget& t, KeypadState& pad, int n) {
     if (insert_token(t.core, t.code, u":A", decimal_text(n)) == 21) return;
     if (step_run(t)) {
+        // The recalled value is an entry of its own.
+        pad.waiting_op = 0;
         set_operator(t.engine, 116);
         if (enter_text(t.core, t.engine, decimal_text(n)) == 1 && t.core.error_code <= 2)
             format_result(t.core, t.engine);
@@ -96,7 +118,7 @@ void memory_key(KeyTarget& t, KeypadState& pad, int key) {
     Value& m = t.core.memories[n];
     switch (key) {
         case 21: m = zero_value(); break;
-        case 22: recall_key(t, n); break;
+        case 22: recall_key(t, pad, n); break;
         case 23: m = t.engine.last_result; break;
         case 24: {
             // M+ goes through the arithmetic so it works for every value type;
@@ -155,7 +177,7 @@ bool common_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
                 t.equals_key(t.equals_context);
             }
             return true;
-        case 19: recall_key(t, kAnsMemory); return true;
+        case 19: recall_key(t, pad, kAnsMemory); return true;
         case 20: clear_key(t, pad); return true;
         case 21:
         case 22:
@@ -190,11 +212,13 @@ bool simple_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
 }
 
 void mode_row_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
+    // The whole row rests in the step run (its status line has the data
+    // type item).
+    if (step_run(t)) return;
     if (key == 41) {
         request_popup(shell, kPopupDataType);
         return;
     }
-    if (step_run(t)) return;
     switch (t.core.data_mode()) {
         case DataMode::Mtx:
             switch (key) {

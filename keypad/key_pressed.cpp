@@ -36,6 +36,10 @@ bool key_pressed(Calculator& calc, ShellState& shell, KeypadState& pad, int key)
 
 void enter_operator(Calculator& calc, ShellState& shell, KeypadState& pad, int code) {
     KeyTarget t = target_of(calc);
+    if (step_run(t)) {
+        feed_waiting_function(t, pad);
+        if (t.core.error_code > 2) return;
+    }
     operator_key(t, shell, pad, code);
     if (step_run(t) && t.core.error_code <= 2) {
         pad.execute = true;

@@ -55,6 +55,9 @@ void append_to_text_line(Engine& engine, std::u16string_view text);
 int type_character(KeyTarget& t, KeypadState& pad, char16_t c);
 void execute_pending(KeyTarget& t, KeypadState& pad);
 void step_equals(KeyTarget& t, KeypadState& pad);
+// Applies a function that waits for the number typed after it (10^x, e^x,
+// the gamma function) to that number; nothing when no number was typed.
+void feed_waiting_function(KeyTarget& t, KeypadState& pad);
 void reset_calculator(KeyTarget& t, KeypadState& pad);
 
 }  // namespace zx

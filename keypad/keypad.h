@@ -120,13 +120,12 @@ struct KeypadState {
     int fraction_display = 0;    // 0 decimal, 1 "a b/c", 2 "b/c"
     int pressed_key = -1;        // key hit at pen-down, drawn pressed until pen-up
     bool statistics_shown = false;  // the text line shows a statistics result
+    // Step run: a function key that takes the number typed after it (10^x,
+    // e^x, the gamma function ...); it is applied when the next operator
+    // key ends that number. 0 when none waits.
+    int waiting_op = 0;
 
-    // Draws one key, pressed or raised, over its cell of `target` (the press
-// feedback on the window: the pressed face in place of the raised one).
-void paint_key_state(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
-                     const SkinColours& colours, int key, bool pressed);
-
-// Marking of the input line: the anchor is a cursor position (tokens
+    // Marking of the input line: the anchor is a cursor position (tokens
     // right of it) and its caret x; the other end is the code text's cursor.
     MarkState mark = MarkState::None;
     int mark_anchor = 0;

@@ -50,7 +50,19 @@ void execute_pending(KeyTarget& t, KeypadState& pad) {
     format_result(t.core, t.engine);
 }
 
+void feed_waiting_function(KeyTarget& t, KeypadState& pad) {
+    int code = pad.waiting_op;
+    pad.waiting_op = 0;
+    // Nothing typed after the function: the next operator takes its place.
+    if (code == 0 || t.engine.entry_state != 2) return;
+    set_operator(t.engine, code);
+    if (enter_text(t.core, t.engine, t.engine.text_line) == 1 && t.core.error_code <= 2)
+        format_result(t.core, t.engine);
+}
+
 void step_equals(KeyTarget& t, KeypadState& pad) {
+    feed_waiting_function(t, pad);
+    if (t.core.error_code > 2) return;
     set_operator(t.engine, 5);
     pad.execute = true;
     execute_pending(t, pad);
@@ -78,6 +90,7 @@ void reset_calculator(KeyTarget& t, KeypadState& pad) {
     pad.execute = false;
     pad.equals = false;
     pad.new_number = false;
+    pad.waiting_op = 0;
     pad.fraction_display = 0;
     pad.mark = MarkState::None;
 }

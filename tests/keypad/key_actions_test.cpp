@@ -86,6 +86,14 @@ TEST_F(Keys, StepRunOnTheScientificPad) {
         {{u"2", u"x:H4:Sy", u"3", u"="}, {"2", "2", "3", "8"}},          // a power waits for its operand
         {{u"4", u"x:H4:S2", u"+", u"1", u"="}, {"4", "16", "16", "1", "17"}},
         {{u"5", u"n!"}, {"5", "120"}},
+        // Functions written before their number take the number typed
+        // after them when the next operator ends it.
+        {{u"10:H4:Sx", u"2", u"="}, {"", "2", "100"}},
+        {{u"10:H4:Sx", u"2", u"+", u"1", u"="}, {"", "2", "100", "1", "101"}},
+        {{u"2", u"+", u"e:H4:Sx", u"1", u"="}, {"2", "2", "2", "1", "4.71828"}},
+        {{u":G29", u"5", u"sin"}, {"", "5", "0.40674"}},  // sin 24 degrees
+        // A number typed before one multiplies it, as in the normal run.
+        {{u"3", u":G29", u"4", u"="}, {"3", "3", "4", "18"}},
     };
     for (const Case& c : cases) {
         use_pad(PadLayout::Scientific, 1);
@@ -284,6 +292,14 @@ TEST_F(Keys, ShellRequests) {
     EXPECT_EQ(shell.popup_id, kPopupNone);
     key(u"Dec");
     EXPECT_EQ(shell.popup_id, kPopupDataType);
+    // The whole mode row rests in the step run, the data-type key too.
+    shell.popup_id = kPopupNone;
+    shell.popup_requested = false;
+    shell.popup_open = false;
+    core.settings[kSetRunMode] = 1;
+    key(u"Dec");
+    EXPECT_FALSE(shell.popup_requested);
+    core.settings[kSetRunMode] = 0;
     key(u"hyp");
     EXPECT_EQ(shell.function_page, 1);
     EXPECT_TRUE(shell.full_redraw);
