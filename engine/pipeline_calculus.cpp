@@ -128,10 +128,34 @@ Parse parse_construct(std::u16string_view text, const std::vector<PipeToken>& to
     return Parse::Complete;
 }
 
+// Whether a term needs the construct passes before it is walked: values
+// side by side (numbers or bound variables, which become numbers), or a
+// degree, distribution or fraction token. Most terms need none.
+bool needs_passes(std::u16string_view text) {
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    auto value = [](const PipeToken& t) { return t.is_number() || t.kind == TokenKind::Variable; };
+    for (size_t i = 0; i < toks.size(); ++i) {
+        const PipeToken& t = toks[i];
+        if (t.is_operator() && (t.code == 49 || t.code == 50 || t.code == 51 || t.code == 106 || t.code == 90 ||
+                                (t.code >= 87 && t.code <= 89)))
+            return true;
+        if (i + 1 < toks.size() && value(t) && value(toks[i + 1])) return true;
+    }
+    return false;
+}
+
 class Evaluator {
 public:
     Evaluator(PipelineContext& ctx, const Construct& c) : ctx_(ctx), c_(c) {
         for (int k = 0; k < c.count; ++k) letters_[k] = c.levels[k].var;
+        innermost_needs_ = needs_passes(c.expression);
+        for (int k = 0; k + 1 < c.count; ++k) {
+            std::u16string shape(c.levels[k].prefix);
+            shape += u":D0";
+            shape += c.levels[k].suffix;
+            outer_needs_[k] = needs_passes(shape);
+        }
     }
 
     // The value of level k with the variables of the outer levels set.
@@ -158,7 +182,7 @@ private:
         if (++ctx_.calculus_terms > kCalculusTermLimit) return ctx_.core.set_error(kErrCalculationStopped);
         if (k == c_.count - 1) {
             if (!spend(c_.expression.size())) return ctx_.core.set_error(kErrCalculationStopped);
-            return evaluate_bracketed(ctx_, c_.expression, letters_, values_, k + 1, out);
+            return term(c_.expression, k + 1, innermost_needs_, out);
         }
         double inner = 0.0;
         int rc = level(k + 1, inner);
@@ -168,7 +192,22 @@ private:
         text += number_token(ctx_.core, inner);
         text += L.suffix;
         if (!spend(text.size())) return ctx_.core.set_error(kErrCalculationStopped);
-        return evaluate_bracketed(ctx_, text, letters_, values_, k + 1, out);
+        return term(text, k + 1, outer_needs_[k], out);
+    }
+
+    // One term with the first n variables set. A term that needs them gets
+    // the construct passes on its substituted text, so that "2n", a degree
+    // group or a density inside a sum or an integral mean what they mean
+    // anywhere else.
+    int term(std::u16string_view text, int n, bool needs, double& out) {
+        if (!needs) return evaluate_bracketed(ctx_, text, letters_, values_, n, out);
+        std::u16string t = substitute_variables(text, letters_, values_, n);
+        std::vector<PipeToken> toks;
+        split_tokens(t, toks);
+        const int rc = compute_constructs(ctx_, t, toks, false);
+        if (rc == kFractionFailed) return ctx_.core.set_error(kErrSyntax);
+        if (rc != kSuccess) return rc;
+        return evaluate_bracketed(ctx_, t, nullptr, nullptr, 0, out);
     }
 
     // Long expressions cost more per term: the walked text counts too.
@@ -234,6 +273,8 @@ private:
     const Construct& c_;
     char16_t letters_[kCalculusLevels] = {};
     std::u16string values_[kCalculusLevels];
+    bool innermost_needs_ = false;
+    bool outer_needs_[kCalculusLevels] = {};
 };
 
 }  // namespace

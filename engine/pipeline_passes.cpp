@@ -371,6 +371,57 @@ void apply_si_prefixes(std::u16string& text) {
     }
 }
 
+int pipe::compute_constructs(PipelineContext& ctx, std::u16string& work, std::vector<PipeToken>& toks,
+                             bool with_calculus) {
+    int rc = kSuccess;
+    bool dms = false;
+    for (const PipeToken& t : toks) dms = dms || is_dms_unit(t);
+    if (dms) {
+        for (;;) {
+            bool found = false;
+            rc = convert_dms(ctx, work, found);
+            if (rc != kSuccess) return rc;
+            if (!found) break;
+        }
+        split_tokens(work, toks);
+    }
+
+    // Products of neighbouring numbers and the constructs, left to right.
+    size_t i = 0;
+    while (i < toks.size()) {
+        const PipeToken t = toks[i];
+        if (t.is_number() && i + 1 < toks.size() && toks[i + 1].is_number()) {
+            if (!replace_span(ctx.core, work, toks[i + 1].pos, 0, u":O3")) return kErrInputToLong;
+            split_tokens(work, toks);
+            i += 2;
+            continue;
+        }
+        int end = 0;
+        if (is_distribution_kind(t)) {
+            rc = compute_distributions(ctx, work, t.pos, false, end);
+            if (rc != kSuccess) return rc;
+            split_tokens(work, toks);
+            continue;
+        }
+        if (t.is_op(90)) {
+            if (compute_fraction(ctx, work, t.pos, false, end) != 1) {
+                ctx.core.hint_text = u"Error";
+                return kFractionFailed;
+            }
+            split_tokens(work, toks);
+            continue;
+        }
+        if (with_calculus && is_calculus_operator(t)) {
+            rc = compute_calculus(ctx, work, t.pos, false, end);
+            if (rc != kSuccess) return rc;
+            split_tokens(work, toks);
+            continue;
+        }
+        ++i;
+    }
+    return kSuccess;
+}
+
 int calculate(PipelineContext& ctx, std::u16string_view text) {
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
     // calculate does not nest (inner evaluations only walk), so one set of
@@ -402,49 +453,9 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
             if (pred(t)) return true;
         return false;
     };
-    if (any(is_dms_unit)) {
-        for (;;) {
-            bool found = false;
-            rc = convert_dms(ctx, work, found);
-            if (rc != kSuccess) return rc;
-            if (!found) break;
-        }
-        split_tokens(work, toks);
-    }
-
-    // Products of neighbouring numbers and the constructs, left to right.
-    size_t i = 0;
-    while (i < toks.size()) {
-        const PipeToken t = toks[i];
-        if (t.is_number() && i + 1 < toks.size() && toks[i + 1].is_number()) {
-            if (!replace_span(ctx.core, work, toks[i + 1].pos, 0, u":O3")) return kErrInputToLong;
-            split_tokens(work, toks);
-            i += 2;
-            continue;
-        }
-        int end = 0;
-        if (is_distribution_kind(t)) {
-            rc = compute_distributions(ctx, work, t.pos, false, end);
-            if (rc != kSuccess) return rc;
-            split_tokens(work, toks);
-            continue;
-        }
-        if (t.is_op(90)) {
-            if (compute_fraction(ctx, work, t.pos, false, end) != 1) {
-                ctx.core.hint_text = u"Error";
-                return kSuccess;
-            }
-            split_tokens(work, toks);
-            continue;
-        }
-        if (is_calculus_operator(t)) {
-            rc = compute_calculus(ctx, work, t.pos, false, end);
-            if (rc != kSuccess) return rc;
-            split_tokens(work, toks);
-            continue;
-        }
-        ++i;
-    }
+    rc = compute_constructs(ctx, work, toks, true);
+    if (rc == kFractionFailed) return kSuccess;  // the hint says "Error"
+    if (rc != kSuccess) return rc;
 
     if (any([](const PipeToken& t) { return t.is_op(45); })) {
         move_determinant(work);

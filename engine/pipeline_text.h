@@ -54,5 +54,20 @@ int depth_change(const PipeToken& t);
 // The token walker on an existing split (whose views must still be valid).
 int walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks);
 
+// The expression text with the bound variables letters[k] (k < n) replaced
+// by ":D" and values[k].
+std::u16string substitute_variables(std::u16string_view expr, const char16_t* letters,
+                                    const std::u16string* values, int n);
+
+// What compute_constructs returns when a mixed-fraction template was
+// malformed (the hint text then reads "Error").
+constexpr int kFractionFailed = -1;
+
+// The degree-minute-second groups, then, left to right, the products of
+// neighbouring numbers, the distributions, the fractions and (when asked)
+// the calculus constructs of work. toks is work's split and stays current.
+int compute_constructs(PipelineContext& ctx, std::u16string& work, std::vector<PipeToken>& toks,
+                       bool with_calculus);
+
 }  // namespace pipe
 }  // namespace zx

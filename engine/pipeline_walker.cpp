@@ -148,6 +148,28 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
     return feed(core, engine, +Op::Equals, 1, waiting ? entry : std::u16string_view());
 }
 
+std::u16string pipe::substitute_variables(std::u16string_view expr, const char16_t* letters,
+                                          const std::u16string* values, int n) {
+    if (n > kCalculusLevels) n = kCalculusLevels;
+    std::u16string text;
+    text.reserve(expr.size() + 16);
+    std::vector<PipeToken> toks;
+    split_tokens(expr, toks);
+    size_t copied = 0;
+    for (const PipeToken& t : toks) {
+        if (t.kind != TokenKind::Variable) continue;
+        int k = 0;
+        while (k < n && letters[k] != t.letter) ++k;
+        if (k == n) continue;
+        text += expr.substr(copied, static_cast<size_t>(t.pos) - copied);
+        text += u":D";
+        text += values[k];
+        copied = static_cast<size_t>(t.end());
+    }
+    text += expr.substr(copied);
+    return text;
+}
+
 int evaluate_bracketed(PipelineContext& ctx, std::u16string_view expr, const char16_t* letters,
                        const std::u16string* values, int n, double& result) {
     result = 0.0;
@@ -158,20 +180,7 @@ int evaluate_bracketed(PipelineContext& ctx, std::u16string_view expr, const cha
     if (n <= 0) {
         text += expr;
     } else {
-        std::vector<PipeToken> toks;
-        split_tokens(expr, toks);
-        size_t copied = 0;
-        for (const PipeToken& t : toks) {
-            if (t.kind != TokenKind::Variable) continue;
-            int k = 0;
-            while (k < n && letters[k] != t.letter) ++k;
-            if (k == n) continue;
-            text += expr.substr(copied, static_cast<size_t>(t.pos) - copied);
-            text += u":D";
-            text += values[k];
-            copied = static_cast<size_t>(t.end());
-        }
-        text += expr.substr(copied);
+        text += substitute_variables(expr, letters, values, n);
     }
     text += u":O37";
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);

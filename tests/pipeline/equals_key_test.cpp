@@ -99,6 +99,17 @@ TEST(EqualsKey, SumsProductsIntegralsAndDerivatives) {
     });
 }
 
+TEST(EqualsKey, TermsOfAConstructGetTheSamePassesAsAnyText) {
+    run_table({
+        {":O144:n:O36:D1:O41:D3:O41:D2:n:O37", "12"},  // 2n multiplies
+        {":O144:n:O36:D1:O41:D3:O41:n:n:O37", "14"},
+        {":O144:n:O36:D1:O41:D2:O41:O90:O36:D1:O41:D1:O4:D2:O37:O3:n:O37", "4.5"},
+        {":O144:n:O36:D1:O41:D3:O41:n:O87:O37", "6"},
+        {":O146:x:O36:D0:O41:D1:O41:O49:O36:x:O41:O52:O36:D0:O41:D1:O37:O37:O37", "0.3413447461", 10},
+        {":O144:n:O36:D1:O41:D3:O41:D2:O3:O144:m:O36:D1:O41:D2:O41:D2:m:O37:O37", "36"},
+    });
+}
+
 TEST(EqualsKey, IntegralAndDerivativeSwitchToRadians) {
     CalcFixture f;
     EXPECT_EQ(f.eval(":O146:x:O36:D0:O41:D1:O41:x:O37"), "0.5");
