@@ -150,6 +150,10 @@ public:
     Evaluator(PipelineContext& ctx, const Construct& c) : ctx_(ctx), c_(c) {
         for (int k = 0; k < c.count; ++k) letters_[k] = c.levels[k].var;
         innermost_needs_ = needs_passes(c.expression);
+        for (int k = 0; k < c.count; ++k) {
+            lower_needs_[k] = needs_passes(c.levels[k].lower);
+            upper_needs_[k] = needs_passes(c.levels[k].upper);
+        }
         for (int k = 0; k + 1 < c.count; ++k) {
             std::u16string shape(c.levels[k].prefix);
             shape += u":D0";
@@ -162,10 +166,10 @@ public:
     int level(int k, double& result) {
         const Level& L = c_.levels[k];
         double lower = 0.0, upper = 0.0;
-        int rc = evaluate_bracketed(ctx_, L.lower, letters_, values_, k, lower);
+        int rc = term(L.lower, k, lower_needs_[k], lower);
         if (rc != kSuccess) return rc;
         if (L.op != 147) {
-            rc = evaluate_bracketed(ctx_, L.upper, letters_, values_, k, upper);
+            rc = term(L.upper, k, upper_needs_[k], upper);
             if (rc != kSuccess) return rc;
         }
         switch (L.op) {
@@ -275,6 +279,8 @@ private:
     std::u16string values_[kCalculusLevels];
     bool innermost_needs_ = false;
     bool outer_needs_[kCalculusLevels] = {};
+    bool lower_needs_[kCalculusLevels] = {};
+    bool upper_needs_[kCalculusLevels] = {};
 };
 
 }  // namespace

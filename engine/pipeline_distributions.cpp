@@ -7,9 +7,9 @@
 //    machine reads it token by token; every argument may be any token
 //    sequence, and its separators count only outside its own brackets.
 //  - Arguments are evaluated like any expression, after the constants,
-//    memories and user functions in them are substituted, so the checking
-//    form (which runs before those passes) sees the same values as the
-//    computing form.
+//    memories and user functions in them are substituted and their own
+//    constructs computed, so the checking form (which runs before those
+//    passes) sees the same values as the computing form.
 #include <string>
 
 #include "engine/engine.h"
@@ -103,6 +103,13 @@ int evaluate_argument(PipelineContext& ctx, std::u16string_view text, double& v)
         if (!found) break;
         if (n >= kExpansionLimit) rc = ctx.core.set_error(kErrInputToLong);
     }
+    if (rc != kSuccess) return rc;
+    // Fractions, degree groups, neighbouring numbers and constructs inside an
+    // argument are worked out as anywhere else.
+    std::vector<PipeToken> toks;
+    split_tokens(work, toks);
+    rc = compute_constructs(ctx, work, toks, true);
+    if (rc == kFractionFailed) return ctx.core.set_error(kErrSyntax);
     if (rc != kSuccess) return rc;
     return evaluate_bracketed(ctx, work, nullptr, nullptr, 0, v);
 }

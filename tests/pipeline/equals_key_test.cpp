@@ -107,6 +107,8 @@ TEST(EqualsKey, TermsOfAConstructGetTheSamePassesAsAnyText) {
         {":O144:n:O36:D1:O41:D3:O41:n:O87:O37", "6"},
         {":O146:x:O36:D0:O41:D1:O41:O49:O36:x:O41:O52:O36:D0:O41:D1:O37:O37:O37", "0.3413447461", 10},
         {":O144:n:O36:D1:O41:D3:O41:D2:O3:O144:m:O36:D1:O41:D2:O41:D2:m:O37:O37", "36"},
+        {":O144:n:O36:D1:O41:D2:O41:O144:m:O36:D1:O41:D2:n:O41:m:O37:O37", "13"},  // bound 2n
+        {":O50:O36:O90:O36:D1:O41:D1:O4:D2:O37:O41:O52:O36:D0:O41:D1:O37:O37", "0.9331928", 8},
     });
 }
 
