@@ -197,10 +197,11 @@ void Shell::pen_up(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
     if (impl_->st.playback || impl_->st.key_held) return;
     if (impl_->st.recording) impl_->host.stop_timer(kTimerRecordStop);
+    bool drag_end = impl_->pad.mark == MarkState::Dragging;
     impl_->pen_up(x, y);
     // The help box showed the hint while the pen was down; it has been said.
     CoreState& core = core_of(*impl_->calc);
-    if (impl_->st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
+    if (!drag_end && impl_->st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
 }
 
 void Shell::hw_key_down(int vk) {
