@@ -170,7 +170,10 @@ TokenMarkup token_markup(const std::vector<CodeToken>& tokens, int k, int font_h
                 out.markup = u":T" + decimal_text(h) + value_piece(t, names);
                 return out;
             }
-            if (t.kind == TokenKind::Number || t.kind == TokenKind::Variable) {
+            // pi keeps the base line: only digits and variables carry an
+            // exponent on beyond the token right after its operator.
+            if ((t.kind == TokenKind::Number && !is_glyph_payload(t)) ||
+                t.kind == TokenKind::Variable) {
                 // Part of a longer exponent when the nearest operator on the
                 // left starts one.
                 for (std::size_t j = i; j-- > 0;) {

@@ -18,7 +18,7 @@ constexpr char32_t kSymbols[kGlyphCount + 1] = {
     U'\u222B', U'\u00B1', U'\u2265', U'\u2264', U'\u220B', U'\u2283', U'\u2287', U'\u2284',  // 41..48
     U'\u2282', U'\u2286', U'\u2208', U'\u2209', U'\u2229', U'\u222A', U'\u2297', U'\u2295',  // 49..56
     U'\u2022', U'\u00D7', U'\u2016', U'\u25B2', U'\u25BC', U'\u25B6', U'\u25C0', 0,          // 57..64
-    U'x',      U'x',      U'y',      U'y',      U'\u2191', U'\u00B1', 0,         0,          // 65..72
+    U'x',      U'x',      U'y',      U'y',      0,         U'\u00B1', 0,         0,          // 65..72
 };
 
 enum class Mark { None, Bar, Hat };
@@ -31,10 +31,15 @@ struct StripLook {
     int height;    // cell height
     int px;        // symbol size in pixels
     int baseline;  // from the cell top
+    int arrow;     // height of the power arrow
+    int arrow_bottom;  // its last row: the baseline of the raised text
 };
 
-// Large, medium, small.
-constexpr StripLook kLooks[3] = {{16, 14, 12}, {16, 12, 12}, {13, 11, 10}};
+// Large, medium, small. A glyph cell is centred in its line like the text
+// around it, so the baseline inside the cell is chosen to meet the text's
+// baseline for the fonts that use the strip (12..20, 9..11 and 8 pixels),
+// and the symbol size to match their letters.
+constexpr StripLook kLooks[3] = {{16, 14, 13, 8, 11}, {16, 10, 11, 5, 10}, {13, 8, 9, 4, 8}};
 
 void pixel(Bitmap& b, int x, int y) { b.set_pixel(x, y, kBlack); }
 
@@ -52,6 +57,20 @@ void draw_table_icon(Bitmap& b, int x0, int w, int h) {
         const int y = body_top + (bottom - body_top) * r / rows;
         fill_rect(b, Rect{left, y, right, y + 1}, kBlack);
     }
+}
+
+// The power arrow, only ever drawn raised in front of an exponent: a short
+// arrow standing on the baseline of the raised text that follows it, low
+// in its cell, so that its head stays inside the line where the raise lifts
+// the cell's top out of it.
+void draw_power_arrow(Bitmap& b, int x0, int w, const StripLook& look) {
+    const int bottom = look.arrow_bottom;  // inclusive
+    const int top = bottom - look.arrow + 1;
+    const int mid = x0 + w / 2;
+    const int head = look.arrow >= 6 ? 3 : 2;
+    for (int r = 0; r < head; ++r)
+        fill_rect(b, Rect{mid - r, top + r, mid + r + 1, top + r + 1}, kBlack);
+    fill_rect(b, Rect{mid, top + 1, mid + 1, bottom + 1}, kBlack);
 }
 
 // The pen icon: a slanted pencil, tip at the lower left.
@@ -103,6 +122,7 @@ GlyphAlphabet::GlyphAlphabet(FontSystem& fonts) {
             }
             if (n == 64 || n == 71 || n == 72 || w <= 2) w = std::max(w, look.height - 2);
             if (n == 59) w = std::max(w, 6);
+            if (n == 69) w = (look.arrow >= 6 ? 5 : 3) + 2;
             widths[n] = w;
         }
         int total = 0;
@@ -121,6 +141,8 @@ GlyphAlphabet::GlyphAlphabet(FontSystem& fonts) {
                 draw_pen_icon(strip.bitmap, x, w, look.height);
             } else if (n == 72) {
                 draw_delete_icon(strip.bitmap, x, w, look.height);
+            } else if (n == 69) {
+                draw_power_arrow(strip.bitmap, x, w, look);
             } else if (n == 59) {
                 // The double bar: two one-pixel strokes with a clear gap, at
                 // every size.

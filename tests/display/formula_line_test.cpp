@@ -171,6 +171,28 @@ TEST_F(FormulaLineTest, LongLineContinuesLeftOfTheArea) {
     EXPECT_EQ(line().scroll_offset, 1);
 }
 
+TEST_F(FormulaLineTest, RaisedPowerArrowKeepsItsHeadInsideTheLine) {
+    // The raise lifts the arrow's cell above the line in both input-line
+    // fonts (by 4 pixels with the 20-pixel font of pad layout 0); every ink
+    // pixel of the arrow must still reach the screen.
+    const Bitmap& strip = glyphs.strip_bitmap(GlyphStrip::Large);
+    const Rect c = glyphs.cell(GlyphStrip::Large, 69);
+    int arrow_ink = 0;
+    for (int y = c.top; y < c.bottom; ++y)
+        for (int x = c.left; x < c.right; ++x) arrow_ink += strip.pixel(x, y) != kWhite;
+    ASSERT_GT(arrow_ink, 4);
+    for (int pad : {0, 1}) {
+        line().font = input_line_font(pad, false);
+        fill_rect(screen, screen.bounds(), kWhite);
+        draw(u":O15");  // the power operator alone: a raised arrow
+        int shown = 0;
+        const Rect& a = line().area;
+        for (int y = a.top; y < a.bottom; ++y)
+            for (int x = a.left; x < a.right; ++x) shown += screen.pixel(x, y) != kWhite;
+        EXPECT_EQ(shown, arrow_ink) << "pad layout " << pad;
+    }
+}
+
 TEST_F(FormulaLineTest, BracketHintCountsTheWholeTextEvenWhenScrolled) {
     line().scroll_offset = 2;
     draw(u":O24:O36:D1:O37:O37");

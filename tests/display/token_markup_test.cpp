@@ -88,6 +88,7 @@ TEST(TokenMarkup, ExponentsAreRaisedAndBoundVariablesLowered) {
         {u":D2:O15:D1:D0", 1, u":H8:S0", 1},
         {u":D8:O12:D1:D0", 1, u":H8:S0", 1},
         {u":D2:O15:D1:D0:O1:D4", 1, u"4", 1},
+        {u":D2:O15:D3:DG16", 1, u":G16", 1},  // pi after the exponent's first token stays down
         // Bound variables of the calculus signs.
         {u":O144:n:O36", 2, u":T8:Sn", 1},
         {u":O147:x", 1, u":T8:Sx", 1},
