@@ -44,7 +44,7 @@ constexpr int kEntryTextLimit = 49;       // characters of the walker's entry te
 constexpr int kPendingFunctionLimit = 10;
 constexpr int kCalculusLevels = 3;
 constexpr long kCalculusTermLimit = 200000;
-constexpr long kCalculusTextLimit = 8000000;  // characters walked by the calculus pass
+constexpr long kCalculusTextLimit = 8000000;  // characters walked by the calculus pass (a distribution counts extra)
 constexpr int kExpansionLimit = 500;      // user-function expansions per calculation
 
 namespace pipe {

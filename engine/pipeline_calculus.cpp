@@ -13,7 +13,8 @@
 //  - Variable values go into the text as decimal numbers with the current
 //    precision, so the precision setting bounds the accuracy of the result.
 //  - Work is bounded: all levels together may spend kCalculusTermLimit
-//    evaluations and walk kCalculusTextLimit characters (error 30 beyond),
+//    evaluations and walk kCalculusTextLimit characters, a distribution
+//    counting as many characters as it costs time (error 30 beyond),
 //    and a fourth level is a syntax error.
 #include <cmath>
 #include <cstdint>
@@ -128,6 +129,21 @@ Parse parse_construct(std::u16string_view text, const std::vector<PipeToken>& to
     return Parse::Complete;
 }
 
+// What one evaluation of a term costs against the work bound: its length,
+// plus the distributions it computes (an inverse runs a whole search).
+long term_cost(std::u16string_view text) {
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    long cost = static_cast<long>(text.size()) + 8;
+    for (const PipeToken& t : toks) {
+        if (!t.is_operator()) continue;
+        if (t.code == 51) cost += 1200;
+        if (t.code == 50 || t.code == 106) cost += 250;
+        if (t.code == 49) cost += 30;
+    }
+    return cost;
+}
+
 // Whether a term needs the construct passes before it is walked: values
 // side by side (numbers or bound variables, which become numbers), or a
 // degree, distribution or fraction token. Most terms need none.
@@ -150,6 +166,7 @@ public:
     Evaluator(PipelineContext& ctx, const Construct& c) : ctx_(ctx), c_(c) {
         for (int k = 0; k < c.count; ++k) letters_[k] = c.levels[k].var;
         innermost_needs_ = needs_passes(c.expression);
+        innermost_cost_ = term_cost(c.expression);
         for (int k = 0; k < c.count; ++k) {
             lower_needs_[k] = needs_passes(c.levels[k].lower);
             upper_needs_[k] = needs_passes(c.levels[k].upper);
@@ -159,6 +176,7 @@ public:
             shape += u":D0";
             shape += c.levels[k].suffix;
             outer_needs_[k] = needs_passes(shape);
+            outer_cost_[k] = term_cost(shape);
         }
     }
 
@@ -185,7 +203,7 @@ private:
     int f(int k, double& out) {
         if (++ctx_.calculus_terms > kCalculusTermLimit) return ctx_.core.set_error(kErrCalculationStopped);
         if (k == c_.count - 1) {
-            if (!spend(c_.expression.size())) return ctx_.core.set_error(kErrCalculationStopped);
+            if (!spend(innermost_cost_)) return ctx_.core.set_error(kErrCalculationStopped);
             return term(c_.expression, k + 1, innermost_needs_, out);
         }
         double inner = 0.0;
@@ -195,7 +213,7 @@ private:
         std::u16string text(L.prefix);
         text += number_token(ctx_.core, inner);
         text += L.suffix;
-        if (!spend(text.size())) return ctx_.core.set_error(kErrCalculationStopped);
+        if (!spend(outer_cost_[k])) return ctx_.core.set_error(kErrCalculationStopped);
         return term(text, k + 1, outer_needs_[k], out);
     }
 
@@ -215,8 +233,8 @@ private:
     }
 
     // Long expressions cost more per term: the walked text counts too.
-    bool spend(size_t chars) {
-        ctx_.calculus_text += static_cast<long>(chars) + 8;
+    bool spend(long cost) {
+        ctx_.calculus_text += cost;
         return ctx_.calculus_text <= kCalculusTextLimit;
     }
 
@@ -278,6 +296,8 @@ private:
     char16_t letters_[kCalculusLevels] = {};
     std::u16string values_[kCalculusLevels];
     bool innermost_needs_ = false;
+    long innermost_cost_ = 0;
+    long outer_cost_[kCalculusLevels] = {};
     bool outer_needs_[kCalculusLevels] = {};
     bool lower_needs_[kCalculusLevels] = {};
     bool upper_needs_[kCalculusLevels] = {};
