@@ -103,6 +103,18 @@ const SkinColours& face_colours(const SkinColours& skin);
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                   const SkinColours& colours, int pressed_key);
 
+// How the label of a key is drawn now: its lines (one, or two for a label
+// set on two lines), the font, the widest line's width, and whether it fits
+// its face without being narrowed. No lines for a key without a label.
+struct KeyFace {
+    std::vector<std::u16string> lines;
+    int font_width = 0;
+    int font_height = 0;
+    int width = 0;
+    bool fits = true;
+};
+KeyFace key_face(MarkupRenderer& renderer, const PadView& view, int key);
+
 // Draws one key, pressed or raised, over its cell of `target` (the press
 // feedback on the window: the pressed face in place of the raised one).
 void paint_key_state(Bitmap& target, MarkupRenderer& renderer, const PadView& view,

@@ -9,7 +9,9 @@
 //  - Labels are markup drawn centred on the face. Each key group has its
 //    font (digits and the main operators larger, function keys and tabs
 //    smaller); a label wider than its face steps down in size until it fits,
-//    so no label is ever cut.
+//    so no label is ever cut. The few labels whose glyph pictures leave no
+//    room are drawn in a form of their own: the font's Greek letters in
+//    place of the glyphs, or two lines.
 //  - The page tabs sit on top of the function keys: the current page's tab
 //    merges with the function area, the others are plain framed tabs.
 //  - Keys without a label that do something (the menu key, the undo keys)
@@ -35,45 +37,105 @@ struct LabelFont {
     int height;
 };
 
+// The degree, minute and second keys: marks that sit at the top of their
+// font's cell, drawn large and lowered into the middle of the face.
+bool is_angle_mark(PadLayout pad, int key) {
+    return pad == PadLayout::Scientific && (key == 33 || key == 35 || key == 38);
+}
+
 LabelFont font_for(PadLayout pad, int key, std::u16string_view label) {
     // The four arithmetic signs are thin: they get a size more.
-    bool sign = label.size() == 1 && std::u16string_view(u"+-*/").find(label[0]) != label.npos;
+    bool sign = label.size() == 1 && std::u16string_view(u"+-*/=").find(label[0]) != label.npos;
     if (sign) return pad == PadLayout::Simple ? LabelFont{9, 19} : LabelFont{8, 17};
     if (pad == PadLayout::Simple) return {7, 15};
-    if (pad == PadLayout::Scientific && key >= 33 && key <= 38 && label.size() == 1)
-        return {8, 16};  // the degree, minute and second signs
+    if (is_angle_mark(pad, key)) return {11, 22};
+    if (pad == PadLayout::Scientific && key == 36) return {8, 16};  // the argument key "E"
     if (pad == PadLayout::Base) return key <= 20 || key >= 33 ? LabelFont{7, 14} : LabelFont{6, 12};
     if ((key >= 1 && key <= 15) || key == 20) return {7, 14};
-    // A stacked block (the binomial coefficient) needs room for its lines.
+    // A stacked block (the binomial coefficient) has small letters on two
+    // lines: its font is large so that they are small but legible.
     if (key >= 49 && key <= 80 && label.find(u":B") != label.npos && label.starts_with(u"("))
-        return {6, 13};
+        return {7, 14};
     if (key >= 49) return {5, 10};  // function keys and page tabs
     return {6, 12};
 }
 
-// Draws markup centred in face, stepping the font down until it fits. A
-// label that is still too wide at the smallest size (glyphs do not shrink)
-// is drawn on a scratch strip and narrowed into the face.
-void draw_label(Bitmap& target, MarkupRenderer& r, std::u16string_view label, const Rect& face,
-                LabelFont f, Rgb colour, Rgb face_colour) {
-    if (label.empty()) return;
+// Drawn forms of the labels whose glyphs leave them no room at any size
+// (the glyph pictures do not shrink with the font): the same text with the
+// font's own Greek letters, or set on two lines.
+struct FaceForm {
+    std::u16string_view label;
+    std::u16string_view line1;
+    std::u16string_view line2;
+};
+constexpr FaceForm kFaceForms[] = {
+    {u"N(:T2:G13:N:S,:G19:S)", u"N(\u03bc,\u03c3)", u""},
+    {u":G29:S(k,:G12:S)", u"\u0393(k,\u03bb)", u""},
+    {u"a+bx+cx:B:H4:S2:b", u"a+bx", u"+cx\u00b2"},
+    // The binomial coefficient: n and k a pixel further apart.
+    {u"(:B:H4:Sn:T4:Sk:b:N:S)", u"(:B:H5:Sn:T5:Sk:b:N:S)", u""},
+};
+
+// Lays a label out for a face of room_w x room_h: its drawn lines and the
+// largest font, from f down, in which every line fits.
+KeyFace fit_label(MarkupRenderer& r, std::u16string_view label, LabelFont f, int room_w,
+                  int room_h) {
+    KeyFace face;
+    face.lines.emplace_back(label);
+    for (const FaceForm& form : kFaceForms) {
+        if (form.label != label) continue;
+        face.lines = {std::u16string(form.line1)};
+        if (!form.line2.empty()) face.lines.emplace_back(form.line2);
+    }
     int w = f.width, h = f.height;
-    int width = 0;
+    if (face.lines.size() == 2) {
+        // Two lines share the face: the font as high as half the face
+        // and a little more (the cells carry their own leading).
+        h = std::min(h, room_h / 2 + 2);
+    }
     for (;;) {
         r.set_markup_context(w, h, 700, 0.8);
-        width = measure_markup(label, r.markup_context(), r);
-        if (width <= face.width() - 2 || h <= 8) break;
+        face.width = 0;
+        for (const std::u16string& line : face.lines)
+            face.width = std::max(face.width, measure_markup(line, r.markup_context(), r));
+        if (face.width <= room_w - 2 || h <= 8) break;
         h -= 1;
         w = std::max(3, w - (h % 2));
     }
+    face.font_width = w;
+    face.font_height = h;
+    face.fits = face.width <= room_w;
+    return face;
+}
+
+// Draws a label centred in face. A label that is still too wide at the
+// smallest size is drawn on a scratch strip and narrowed into the face, so
+// that nothing is ever cut (no label of ours needs it).
+void draw_label(Bitmap& target, MarkupRenderer& r, std::u16string_view label, const Rect& face,
+                LabelFont f, Rgb colour, Rgb face_colour) {
+    if (label.empty()) return;
+    KeyFace fit = fit_label(r, label, f, face.width(), face.height());
+    r.set_markup_context(fit.font_width, fit.font_height, 700, 0.8);
     r.set_text_colour(colour);
-    if (width <= face.width()) {
-        r.draw_markup(target, label, face, kTextCentre | kTextVCentre);
+    if (fit.lines.size() == 2) {
+        int step = face.height() / 2;
+        // The cells' leading sits above the letters: the first line
+        // starts a pixel high.
+        int top = face.top - 1 + std::max(0, (face.height() - step - fit.font_height) / 2);
+        for (int i = 0; i < 2; ++i) {
+            Rect line{face.left, top + i * step, face.right, top + i * step + fit.font_height};
+            r.draw_markup(target, fit.lines[i], line, kTextCentre);
+        }
         return;
     }
-    Bitmap strip(width + 2, face.height());
+    const std::u16string& text = fit.lines[0];
+    if (fit.fits) {
+        r.draw_markup(target, text, face, kTextCentre | kTextVCentre);
+        return;
+    }
+    Bitmap strip(fit.width + 2, face.height());
     fill_rect(strip, strip.bounds(), face_colour);
-    r.draw_markup(strip, label, strip.bounds(), kTextCentre | kTextVCentre);
+    r.draw_markup(strip, text, strip.bounds(), kTextCentre | kTextVCentre);
     stretch_block(target, face.left + 1, face.top, face.width() - 2, face.height(), strip, 0, 0,
                   strip.width(), strip.height());
 }
@@ -112,8 +174,8 @@ void menu_icon(Bitmap& t, const Rect& face, Rgb ink) {
         }
 }
 
-// The undo keys: a hooked arrow pointing left.
-void undo_icon(Bitmap& t, const Rect& face, Rgb ink, bool swap) {
+// The undo key: a hooked arrow pointing left.
+void undo_icon(Bitmap& t, const Rect& face, Rgb ink) {
     int cx = (face.left + face.right) / 2, cy = (face.top + face.bottom) / 2;
     int half = std::max(4, std::min(face.width(), face.height()) / 3);
     int top = cy - half / 2, bottom = cy + half / 2;
@@ -125,10 +187,22 @@ void undo_icon(Bitmap& t, const Rect& face, Rgb ink, bool swap) {
     }
     // Arrow head at the top left.
     for (int i = 0; i <= 3; ++i) draw_line(t, {cx - half + i, top - i}, {cx - half + i, top + 2 + i}, ink);
-    if (swap) {
-        // A second head at the bottom left for the swap of text and copy.
-        for (int i = 0; i <= 3; ++i)
-            draw_line(t, {cx - half / 2 - i, bottom - i}, {cx - half / 2 - i, bottom + 2 + i}, ink);
+}
+
+// The swap key (code text and its undo copy trade places): two arrows,
+// the upper one pointing right, the lower one left.
+void swap_icon(Bitmap& t, const Rect& face, Rgb ink) {
+    int cx = (face.left + face.right) / 2, cy = (face.top + face.bottom) / 2;
+    int half = std::max(5, std::min(face.width(), face.height()) / 2);
+    int upper = cy - 3, lower = cy + 2;
+    for (int d = 0; d < 2; ++d) {
+        draw_line(t, {cx - half, upper + d}, {cx + half - 1, upper + d}, ink);
+        draw_line(t, {cx - half + 1, lower + d}, {cx + half, lower + d}, ink);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        // Heads: at the right end of the upper arrow, the left of the lower.
+        draw_line(t, {cx + half - 1 - i, upper - i}, {cx + half - 1 - i, upper + 2 + i}, ink);
+        draw_line(t, {cx - half + 1 + i, lower - i}, {cx - half + 1 + i, lower + 2 + i}, ink);
     }
 }
 
@@ -158,16 +232,24 @@ Rgb cell_background(const PadView& view, const SkinColours& colours, int key) {
     return colours[0];
 }
 
+// The rectangle a key's label is drawn in: a page tab runs down to the
+// function area, a key's face is inset one pixel in its cell.
+Rect label_face(const PadView& view, const KeyDef& k) {
+    if (view.pad == PadLayout::Scientific && k.number >= 81)
+        return Rect{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom};
+    return Rect{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom - 1};
+}
+
 void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                const SkinColours& colours, const KeyDef& k, bool pressed) {
     Rgb frame = colours[5];
-    Rect face{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom - 1};
+    Rect face = label_face(view, k);
     std::u16string label = key_label(view, k.number);
     int cls = static_cast<int>(k.colour);
 
     if (view.pad == PadLayout::Scientific && k.number >= 81) {
         bool current = k.number - 81 == view.page;
-        Rect tab{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom};
+        Rect tab = face;
         if (current) {
             fill_rect(target, tab, mix(colours[0], kWhite, 1));
             draw_line(target, {tab.left, tab.top}, {tab.right, tab.top}, frame);
@@ -196,15 +278,17 @@ void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
     }
     raised_face(target, face, colours[cls], frame, pressed);
     Rect text_face = face;
-    if (pressed) {
-        text_face.top += 1;
-        text_face.bottom += 1;
-    }
+    int lower = (pressed ? 1 : 0) + (is_angle_mark(view.pad, k.number) ? face.height() / 8 : 0);
+    text_face.top += lower;
+    text_face.bottom += lower;
     Rgb ink = colours[6 + cls];
     if (is_menu_key(view.pad, k.number)) {
         menu_icon(target, text_face, ink);
     } else if (label.empty()) {
-        undo_icon(target, text_face, ink, view.pad == PadLayout::Scientific);
+        if (view.pad == PadLayout::Scientific)
+            swap_icon(target, text_face, ink);
+        else
+            undo_icon(target, text_face, ink);
     } else {
         draw_label(target, renderer, label, text_face, font_for(view.pad, k.number, label), ink,
                    pressed ? mix(colours[cls], kBlack, 2) : colours[cls]);
@@ -212,6 +296,14 @@ void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
 }
 
 }  // namespace
+
+KeyFace key_face(MarkupRenderer& renderer, const PadView& view, int key) {
+    Rect r = key_rect(view.pad, key);
+    std::u16string label = key_label(view, key);
+    if (r.empty() || label.empty()) return {};
+    Rect face = label_face(view, pad_keys(view.pad)[key - 1]);
+    return fit_label(renderer, label, font_for(view.pad, key, label), face.width(), face.height());
+}
 
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                   const SkinColours& skin_colours, int pressed_key) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "display/markup_renderer.h"
 #include "keypad/keypad.h"
@@ -82,6 +83,37 @@ TEST_F(PadPaint, EveryPadAndPageDrawsItsKeys) {
             EXPECT_GT(ink, 3) << v.name << " key " << k.number;
         }
     }
+}
+
+// Every label is drawn whole at a legible size: none is narrowed into its
+// face, one-line labels keep a font of at least 9 pixels, two-line labels
+// at least 8.
+TEST_F(PadPaint, EveryLabelFitsItsFaceUnsqueezed) {
+    std::vector<PadView> views = {{PadLayout::Simple, 0, DataMode::Dec, 0},
+                                  {PadLayout::Simple, 0, DataMode::Dec, 1},
+                                  {PadLayout::Base, 0, DataMode::Hex, 1}};
+    for (int page = 0; page < 8; ++page)
+        for (DataMode m : {DataMode::Dec, DataMode::Mtx, DataMode::Vct, DataMode::Cpl})
+            views.push_back({PadLayout::Scientific, page, m, 0});
+    for (const PadView& v : views)
+        for (const KeyDef& k : pad_keys(v.pad)) {
+            KeyFace f = key_face(renderer, v, k.number);
+            if (f.lines.empty()) continue;
+            std::string where = "pad " + std::to_string(static_cast<int>(v.pad)) + " page " +
+                                std::to_string(v.page) + " key " + std::to_string(k.number);
+            EXPECT_TRUE(f.fits) << where << " width " << f.width;
+            EXPECT_LE(f.width, k.rect.width() - 2) << where;
+            EXPECT_GE(f.font_height, f.lines.size() == 1 ? 9 : 8) << where;
+        }
+    // The labels that would not fit with their glyph pictures.
+    PadView page1{PadLayout::Scientific, 1, DataMode::Dec, 0};
+    int normal = find_key(page1, u"N(:T2:G13:N:S,:G19:S)");
+    ASSERT_GT(normal, 0);
+    EXPECT_EQ(key_face(renderer, page1, normal).lines, std::vector<std::u16string>{u"N(\u03bc,\u03c3)"});
+    PadView page6{PadLayout::Scientific, 6, DataMode::Dec, 0};
+    int quadratic = find_key(page6, u"a+bx+cx:B:H4:S2:b");
+    ASSERT_GT(quadratic, 0);
+    EXPECT_EQ(key_face(renderer, page6, quadratic).lines.size(), 2u);
 }
 
 TEST_F(PadPaint, PressedKeyLooksDifferent) {
