@@ -16,6 +16,7 @@ namespace {
 constexpr Point kSkinLineFrame{0, 46};
 constexpr Point kSkinButton{0, 87};
 constexpr Point kSkinButtonPressed{40, 87};
+constexpr int kCaretRoom = 4;
 
 bool skin_has(const Bitmap& skin, Point at, const Rect& size) {
     return skin.width() >= at.x + size.width() && skin.height() >= at.y + size.height();
@@ -41,14 +42,17 @@ void draw_number(Bitmap& display, MarkupRenderer& r, const std::u16string& text,
     int h = 20;
     for (; h > 10; --h) {
         r.set_markup_context(h / 2, h, active ? 700 : 400, 0.75);
-        if (measure_markup(text, r.markup_context(), r) <= rect.width()) break;
+        if (measure_markup(text, r.markup_context(), r) <= rect.width() - kCaretRoom) break;
     }
     r.set_markup_context(h / 2, h, active ? 700 : 400, 0.75);
     r.set_text_colour(kBlack);
     // Plain digits only: never read a ":" from the text as markup.
     std::u16string plain = text;
     std::replace(plain.begin(), plain.end(), u':', u' ');
-    r.draw_markup(display, plain, rect, kTextRight | kTextVCentre);
+    // The caret of the active line stands at the right edge: the digits
+    // end a little before it.
+    Rect room{rect.left, rect.top, rect.right - kCaretRoom, rect.bottom};
+    r.draw_markup(display, plain, room, kTextRight | kTextVCentre);
 }
 
 void draw_button(Bitmap& display, MarkupRenderer& r, const Bitmap& skin, const Rect& b, int base) {
