@@ -41,7 +41,7 @@ void MarkupRenderer::draw_layout(Bitmap& target, const MarkupLayout& layout) {
     const GlyphStrip strip = context_.strip();
     for (const MarkupItem& item : layout.items) {
         if (item.is_glyph) {
-            glyphs_.draw(target, strip, item.glyph, item.box.left, item.box.top);
+            glyphs_.draw(target, strip, item.glyph, item.box.left, item.box.top, text_colour_);
         } else {
             // The current font follows the drawing, as every font request
             // replaces it.

@@ -9,7 +9,8 @@
 //    platform fonts and glyphs report their cell sizes.
 //  - Drawing lays the markup out (markup_layout.h) and then draws each item:
 //    texts transparently in the text colour, glyphs as a transparent copy of
-//    their strip cell with white as the transparent colour.
+//    their strip cell with white as the transparent colour, their ink in the
+//    text colour too, so a label or a line never mixes two colours.
 #pragma once
 
 #include <string_view>

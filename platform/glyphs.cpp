@@ -189,11 +189,19 @@ const Bitmap& GlyphAlphabet::strip_bitmap(GlyphStrip strip) const {
     return strips_[static_cast<std::size_t>(strip)].bitmap;
 }
 
-void GlyphAlphabet::draw(Bitmap& dst, GlyphStrip strip, int n, int x, int y) const {
+void GlyphAlphabet::draw(Bitmap& dst, GlyphStrip strip, int n, int x, int y, Rgb ink) const {
     const Rect c = cell(strip, n);
     if (c.empty()) return;
-    transparent_block(dst, x, y, c.width(), c.height(), strip_bitmap(strip), c.left, c.top,
-                      c.width(), c.height(), kWhite);
+    ink &= 0x00FFFFFFu;  // a colour value may carry bits above blue
+    const Bitmap& src = strip_bitmap(strip);
+    const int x0 = std::max(x, 0), x1 = std::min(x + c.width(), dst.width());
+    const int y0 = std::max(y, 0), y1 = std::min(y + c.height(), dst.height());
+    for (int yy = y0; yy < y1; ++yy) {
+        const Rgb* s = src.row(c.top + yy - y) + c.left - x;
+        Rgb* d = dst.row(yy);
+        for (int xx = x0; xx < x1; ++xx)
+            if (s[xx] != kWhite) d[xx] = ink;
+    }
 }
 
 }  // namespace zx

@@ -34,8 +34,10 @@ public:
     const Bitmap& strip_bitmap(GlyphStrip strip) const;
 
     // Draws glyph n with its cell's top-left corner at (x, y), white
-    // transparent; nothing for an empty glyph.
-    void draw(Bitmap& dst, GlyphStrip strip, int n, int x, int y) const;
+    // transparent; nothing for an empty glyph. The strips are two-level
+    // pictures, so like any two-level picture copied onto a colour surface
+    // the ink takes the colour of the text around it (ink, black by default).
+    void draw(Bitmap& dst, GlyphStrip strip, int n, int x, int y, Rgb ink = kBlack) const;
 
 private:
     struct Strip {

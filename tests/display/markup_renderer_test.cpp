@@ -33,6 +33,8 @@ protected:
     }
 };
 
+std::string narrow_for_test(std::u16string_view s) { return std::string(s.begin(), s.end()); }
+
 }  // namespace
 
 TEST_F(MarkupRendererTest, RaisedGlyphIsDrawnItsAmountAboveTheCentredPlace) {
@@ -60,18 +62,30 @@ TEST_F(MarkupRendererTest, TracksTheLastExtentAndTheFont) {
     EXPECT_EQ(renderer.current_font_request(), (FontRequest{6, 12, 400}));
 }
 
-TEST_F(MarkupRendererTest, TextIsDrawnInTheTextColour) {
+TEST_F(MarkupRendererTest, TextAndGlyphsAreDrawnInTheTextColour) {
     if (!fonts.has_any_face()) GTEST_SKIP() << "no font face on this machine";
     renderer.set_markup_context(8, 16, 400, 0.75);
-    renderer.set_text_colour(rgb(200, 0, 0));
-    Bitmap b(40, 20);
-    fill_rect(b, b.bounds(), kWhite);
-    renderer.draw_markup(b, u"8", Rect{0, 0, 40, 20}, kTextCentre | kTextVCentre);
-    bool red = false;
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 40; ++x)
-            red = red || (b.pixel(x, y) != kWhite && blue_of(b.pixel(x, y)) < red_of(b.pixel(x, y)));
-    EXPECT_TRUE(red);
+    const Rgb red = rgb(200, 0, 0);
+    renderer.set_text_colour(red);
+    const Rgb ground = rgb(0, 90, 200);
+    // A text, then a glyph, then a glyph on a raised block line.
+    for (const char16_t* markup : {u"8", u":G16", u":B:H5:G33:b"}) {
+        Bitmap b(40, 30);
+        fill_rect(b, b.bounds(), ground);
+        renderer.draw_markup(b, markup, Rect{0, 0, 40, 30}, kTextCentre | kTextVCentre);
+        int reddish = 0, other = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const Rgb p = b.pixel(x, y);
+                if (p == ground) continue;
+                if (red_of(p) > blue_of(p) || p == red) ++reddish;
+                else ++other;
+            }
+        EXPECT_GT(reddish, 3) << narrow_for_test(markup);
+        if (std::u16string_view(markup) != u"8") {
+            EXPECT_EQ(other, 0) << "glyph ink is all text colour";
+        }
+    }
 }
 
 }  // namespace zx
