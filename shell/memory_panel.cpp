@@ -72,6 +72,12 @@ bool memory_panel_hit(ShellState& shell, KeypadState& pad, Bitmap& window, Host&
         host.invalidate(c);
         return true;
     }
+    // The panel's frame and gaps cover keys: the pen stays with the panel
+    // and does nothing, so that no hidden key is pressed.
+    if (kMemoryPanelArea.contains(x, y)) {
+        shell.panel_id = PanelId::MemoryPanel;
+        return true;
+    }
     return false;
 }
 

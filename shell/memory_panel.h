@@ -36,8 +36,8 @@ Rect memory_panel_cell(int element);
 void draw_memory_panel(Bitmap& screen, MarkupRenderer& renderer, Calculator& calc,
                        const KeypadState& pad, const SkinColours& colours);
 
-// Pen-down while the panel is shown: true when the pen is on one of its
-// cells (the cell is inverted on `window` and remembered, panel id 4).
+// Pen-down while the panel is shown: true when the pen is on the panel
+// (a cell under it is inverted on `window` and remembered, panel id 4).
 bool memory_panel_hit(ShellState& shell, KeypadState& pad, Bitmap& window, Host& host, int x,
                       int y);
 

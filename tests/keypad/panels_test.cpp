@@ -178,7 +178,14 @@ TEST_F(Panels, MemoryPanelSelectsRecallsAndCloses) {
     EXPECT_TRUE(calc.code.text.ends_with(u":A4"));
     keys({u"="});
     EXPECT_EQ(calc.engine.text_line, u"10");
-    // Outside every cell the pen goes on; "Close" closes.
+    // On the panel's frame, between its cells, the pen stays with the panel
+    // and nothing happens (a key lies under it); outside the panel the pen
+    // goes on; "Close" closes.
+    std::u16string before = calc.code.text;
+    ASSERT_TRUE(memory_panel_hit(shell, pad, window, host, kMemoryPanelArea.left + 1, 150));
+    EXPECT_FALSE(memory_panel_action(calc, shell, pad));
+    EXPECT_EQ(calc.code.text, before);
+    EXPECT_TRUE(shell.memory_panel_shown);
     EXPECT_FALSE(memory_panel_hit(shell, pad, window, host, 5, 300));
     ASSERT_TRUE(memory_panel_hit(shell, pad, window, host, 120, 250));
     EXPECT_TRUE(memory_panel_action(calc, shell, pad));
