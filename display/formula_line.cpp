@@ -76,10 +76,30 @@ int FormulaRenderer::boundary_x(int cursor) const {
     return cells.back().left;
 }
 
+namespace {
+
+// Draws in one colour for a while and gives the renderer its own back.
+class InkScope {
+public:
+    InkScope(MarkupRenderer& markup, Rgb ink) : markup_(markup), saved_(markup.text_colour()) {
+        markup_.set_text_colour(ink);
+    }
+    ~InkScope() { markup_.set_text_colour(saved_); }
+    InkScope(const InkScope&) = delete;
+    InkScope& operator=(const InkScope&) = delete;
+
+private:
+    MarkupRenderer& markup_;
+    Rgb saved_;
+};
+
+}  // namespace
+
 FormulaLineResult FormulaRenderer::draw_formula_line(int kind, Bitmap& screen,
                                                      std::u16string_view code, Rect& rect,
                                                      Rgb colour, int* cursor,
                                                      int list_scroll_offset) {
+    const InkScope ink(markup_, ink_);
     FormulaLineResult result;
     Walk w;
     if (kind == 0) {

@@ -96,6 +96,10 @@ public:
     FormulaLine& line() { return line_; }
     const FormulaLine& line() const { return line_; }
     void set_names(const MarkupNames& names) { names_ = names; }
+    // The colour the lines are drawn in. It belongs to the formula strip, so
+    // a line never inherits the colour of whatever label was drawn last.
+    void set_ink(Rgb ink) { ink_ = ink; }
+    Rgb ink() const { return ink_; }
 
     // Kind 0: draws the code input into the line's area of screen with its
     // cursor, hit test, scroll marks, caret and bracket hint; rect is not
@@ -126,6 +130,7 @@ private:
 
     MarkupRenderer& markup_;
     MarkupNames names_;
+    Rgb ink_ = kBlack;
     FormulaLine line_;
     Bitmap strip_;
     std::vector<TokenCell> cells_;  // scratch cells for kinds 5 and 6

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "display/formula_line.h"
 
@@ -191,6 +192,30 @@ TEST_F(FormulaLineTest, RaisedPowerArrowKeepsItsHeadInsideTheLine) {
             for (int x = a.left; x < a.right; ++x) shown += screen.pixel(x, y) != kWhite;
         EXPECT_EQ(shown, arrow_ink) << "pad layout " << pad;
     }
+}
+
+TEST_F(FormulaLineTest, LinesKeepTheirOwnInkWhateverWasDrawnBefore) {
+    // A key label drawn white on a dark face must not make the next input
+    // line white on white; the renderer's colour is given back afterwards.
+    const auto ink_colours = [&](const Bitmap& b, const Rect& a) {
+        std::set<Rgb> seen;
+        for (int y = a.top; y < a.bottom; ++y)
+            for (int x = a.left; x < a.right; ++x)
+                if (b.pixel(x, y) != kWhite) seen.insert(b.pixel(x, y));
+        return seen;
+    };
+    markup.set_text_colour(kWhite);
+    draw(u":D2:O15:D3:O1:DG16");  // text, a raised arrow and a glyph
+    EXPECT_TRUE(ink_colours(screen, line().area).count(kBlack));
+    EXPECT_EQ(markup.text_colour(), kWhite);
+
+    renderer.set_ink(rgb(0, 0, 160));
+    Bitmap cell(60, 20);
+    Rect r{0, 0, 60, 20};
+    renderer.draw_formula_line(5, cell, u":DG16:O1:D1", r, kWhite);
+    const std::set<Rgb> seen = ink_colours(cell, Rect{0, 0, 60, 20});
+    EXPECT_TRUE(seen.count(rgb(0, 0, 160)));
+    for (Rgb c : seen) EXPECT_LE(red_of(c), blue_of(c)) << "only the ink and its blends";
 }
 
 TEST_F(FormulaLineTest, BracketHintCountsTheWholeTextEvenWhenScrolled) {
