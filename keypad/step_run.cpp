@@ -28,7 +28,9 @@ int type_character(KeyTarget& t, KeypadState& pad, char16_t c) {
     if (!accepts_character(mode, t.core.settings[kSetRunMode], c)) return 0;
     std::u16string& line = t.engine.text_line;
     if (t.engine.entry_state == 2) {
-        if (line == u"0") {
+        // A lone 0 gives way to the digit; so does pi, a whole number that
+        // digits cannot extend (":G162" would read as nothing).
+        if (line == u"0" || line == u":G16") {
             line.assign(1, c);
         } else if (static_cast<int>(line.size()) < kTextLineLimit) {
             line += c;

@@ -134,6 +134,9 @@ TEST_F(Keys, StepRunFunctionsAndMemoryRecall) {
     // Pi is a number entered: the next operator carries it.
     use_pad(PadLayout::Simple, 1);
     EXPECT_EQ(run({u"2", u"*", u":G16", u"="}).back(), "6.28319");
+    // A digit after pi starts a number of its own.
+    use_pad(PadLayout::Simple, 1);
+    EXPECT_EQ(run({u":G16", u"2", u"+", u"1", u"="}), (Lines{":G16", "2", "2", "1", "3"}));
     use_pad(PadLayout::Simple, 1);
     EXPECT_EQ(run({u"5", u"(-)", u"+", u"3", u"="}), (Lines{"5", "-5", "-5", "3", "-2"}));
     use_pad(PadLayout::Simple, 1);
