@@ -178,6 +178,23 @@ TEST_F(Keys, NormalRunInsertsTokensAndTemplates) {
     }
 }
 
+// The letter and glyph pages write the text line, not the code input; a
+// letter after a glyph gets a text token of its own.
+TEST_F(Keys, LetterAndGlyphPagesWriteTheTextLine) {
+    use_pad(PadLayout::Scientific, 0);
+    struct Tap {
+        int page;
+        std::u16string label;
+    };
+    const Tap taps[] = {{3, u"B"}, {4, u":G2"}, {2, u"a"}, {2, u"^"}, {5, u":G41"}, {3, u"Z"}};
+    for (const Tap& t : taps) {
+        shell.function_page = t.page;
+        key(t.label);
+    }
+    EXPECT_EQ(engine.text_line, u"B:G2:Sa^:G41:SZ");
+    EXPECT_EQ(code.text, u"");
+}
+
 TEST_F(Keys, CharactersFollowTheDataMode) {
     struct Case {
         DataMode mode;
