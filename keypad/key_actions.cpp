@@ -8,6 +8,9 @@
 //    key) ask the shell for a full redraw; keys that open a popup, the menu
 //    screen or the memory panel ask through the ShellState request fields.
 //  - The step run's execute flag is acted on when the key's handling ends.
+//    Functions written before their number (10^x, e^x, gamma) wait instead
+//    and are fed with the number typed after them when the next operator
+//    key, or "=", ends it.
 #include <string>
 
 #include "engine/errors.h"
@@ -64,7 +67,8 @@ void op(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
         if (t.core.error_code > 2) return;
     }
     // A function that takes the number typed after it: a number typed
-    // before it multiplies its value, as the same keys do in the normal run.
+    // before it multiplies its value, as 3 followed by gamma(4) does in the
+    // normal run.
     bool takes_next = waits && precedence_class(code) == kClassFunction;
     if (takes_next && t.engine.entry_state == 2) {
         set_operator(t.engine, 3);
