@@ -6,6 +6,7 @@
 #include "shell/shell_impl.h"
 #include "shell/timer_ids.h"
 #include "shell/panels.h"
+#include "skin/skin_group.h"
 
 namespace zx {
 
@@ -106,8 +107,17 @@ void ShellImpl::draw_error_box(Bitmap& target) {
 }
 
 void ShellImpl::draw_menu_screen(Bitmap& target) {
-    copy_block(target, kMenuArea.left, kMenuArea.top, kMenuArea.width(), kMenuArea.height(),
-               picture, 0, 0);
+    // The menu picture is loaded at the screen's scale; its grid is hit-tested
+    // in the 240-wide layout, so a doubled picture is drawn back into the
+    // layout's rectangle rather than cut to its top-left quarter.
+    int scale = scale_for_screen_width(width);
+    if (scale == 1) {
+        copy_block(target, kMenuArea.left, kMenuArea.top, kMenuArea.width(), kMenuArea.height(),
+                   picture, 0, 0);
+    } else {
+        stretch_block(target, kMenuArea.left, kMenuArea.top, kMenuArea.width(), kMenuArea.height(),
+                      picture, 0, 0, kMenuArea.width() * scale, kMenuArea.height() * scale);
+    }
 }
 
 void ShellImpl::draw_display_band() {

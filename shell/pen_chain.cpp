@@ -110,6 +110,9 @@ void ShellImpl::pen_up(int x, int y) {
     }
     CoreState& core = core_of(*calc);
     core.clear_error();
+    // A fraction shown by "a b/c" or "b/c" lasts until the next tap, wherever
+    // it lands; the fraction keys set it again after this.
+    pad.fraction_display = 0;
     host.stop_timer(kTimerLongPress);
     host.stop_timer(kTimerLongRepeat);
 

@@ -8,6 +8,7 @@
 #include "shell/timer_ids.h"
 #include "platform/text.h"
 #include "shell/panels.h"
+#include "skin/skin_group.h"
 
 namespace zx {
 
@@ -60,7 +61,8 @@ void ShellImpl::timer_fired(int id) {
             present(popup_frame(st.popup));
             break;
         case kTimerTypeBlink: {
-            for (int k = 40; k <= 47; ++k) invert_rect(window, key_rect(st.pad_layout, k));
+            // The mode row: entries 40..47 of the key table, keys 41..48.
+            for (int k = 41; k <= 48; ++k) invert_rect(window, key_rect(st.pad_layout, k));
             host.invalidate(screen_rect);
             if (++st.blink_ticks >= 5) {
                 host.stop_timer(kTimerTypeBlink);
@@ -120,13 +122,18 @@ void ShellImpl::splash_tick() {
     if (n <= kSplashFullFrame) {
         if (st.quick_start) n = kSplashFullFrame;
         apply_block(screen, screen_rect, RasterOp::Whiteness);
+        // The face picture was loaded at the screen's scale (twice its size on
+        // a 480-wide screen), so the whole of it is 240 x 320 times that scale.
+        int scale = scale_for_screen_width(width);
+        int sw = 240 * scale;
+        int sh = 320 * scale;
         if (n == kSplashFullFrame) {
-            stretch_block(screen, 0, 0, width, height, picture, 0, 0, 240, 320);
+            stretch_block(screen, 0, 0, width, height, picture, 0, 0, sw, sh);
         } else {
-            int dw = 240 / (kSplashFullFrame - n);
-            int dh = 320 / (kSplashFullFrame - n);
-            stretch_block(screen, (width - dw) / 2, (height - dh) / 2, dw, dh, picture, 0, 0, 240,
-                          320);
+            int dw = sw / (kSplashFullFrame - n);
+            int dh = sh / (kSplashFullFrame - n);
+            stretch_block(screen, (width - dw) / 2, (height - dh) / 2, dw, dh, picture, 0, 0, sw,
+                          sh);
         }
         present();
         return;

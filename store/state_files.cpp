@@ -164,10 +164,13 @@ bool write_code_record(const std::string& folder, const CodeRecord& record) {
 CodeRecord read_code_record(const std::string& folder) {
     std::string path = join_path(folder, "CodeRecord.cod");
     std::u16string text;
-    if (!read_text_file(path, text, kTextBufferChars)) {
+    if (!file_exists(path)) {
         replace_file(path, {});  // a missing file is created empty
         return CodeRecord{};
     }
+    // A file that is there but cannot be opened is left alone: emptying it
+    // would lose the last session for good.
+    if (!read_text_file(path, text, kTextBufferChars)) return CodeRecord{};
     return parse_code_record(text);
 }
 

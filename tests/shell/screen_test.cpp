@@ -73,6 +73,72 @@ TEST_F(Screen, SplashGrowsThenTheCalculatorAppears) {
     EXPECT_EQ(shell->state().mode_choice, ModeChoice::Scientific);
 }
 
+TEST_F(Screen, FractionDisplayLastsUntilTheNextTapAnywhere) {
+    wait(3000);
+    for (const char16_t* k : {u"1", u"1", u"/", u"4", u"="}) press(k);
+    const Rect result{10, 14, 225, 68};
+    auto shows = [&](const Bitmap& b) {
+        std::vector<Rgb> px;
+        for (int y = result.top; y < result.bottom; y += 2)
+            for (int x = result.left; x < result.right; x += 2) px.push_back(b.pixel(x, y));
+        return px;
+    };
+    const auto decimal = shows(shell->window());
+    press(u"a b/c");
+    EXPECT_NE(shows(shell->window()), decimal);
+    // A tap on the display hits no key; the decimal result comes back.
+    shell->pen_down(120, 40);
+    shell->pen_up(120, 40);
+    EXPECT_EQ(shows(shell->window()), decimal);
+    // The same after a status item: its popup opens over the pad, the result
+    // line is decimal again.
+    press(u"b/c");
+    EXPECT_NE(shows(shell->window()), decimal);
+    shell->pen_down(72, 7);
+    shell->pen_up(72, 7);
+    shell->pen_down(72, 7);
+    shell->pen_up(72, 7);
+    EXPECT_FALSE(shell->state().popup_open);
+    EXPECT_EQ(shows(shell->window()), decimal);
+}
+
+TEST(ScreenWide, SplashAndMenuShowTheWholePictureOnA480WideScreen) {
+    // The pictures are loaded at twice their size on a 480-wide screen: the
+    // splash's full frame is the 240-wide one doubled, not its top-left
+    // quarter magnified.
+    auto dir = std::filesystem::temp_directory_path() / "zx_screen_wide";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    seed_program_folder(dir.string());
+    TapHost narrow_host, wide_host;
+    Shell narrow(narrow_host, dir.u16string());
+    Shell wide(wide_host, dir.u16string(), 480, 640);
+    for (auto [sh, h] : {std::pair{&narrow, &narrow_host}, std::pair{&wide, &wide_host}}) {
+        sh->paint();
+        h->clock.advance(1700, [sh = sh](int id) { sh->timer_fired(id); });
+    }
+    int differ = 0;
+    for (int y = 0; y < 320; y += 3)
+        for (int x = 0; x < 240; x += 3)
+            differ += narrow.window().pixel(x, y) != wide.window().pixel(2 * x, 2 * y);
+    EXPECT_EQ(differ, 0);
+    // The menu screen keeps the 240-wide layout that its grid is tested in,
+    // so the doubled menu picture is drawn back into the same rectangle.
+    for (auto [sh, h] : {std::pair{&narrow, &narrow_host}, std::pair{&wide, &wide_host}}) {
+        h->clock.advance(1300, [sh = sh](int id) { sh->timer_fired(id); });
+        PadView v = pad_view(sh->state(), shell_core(*sh));
+        Point p = key_centre(v.pad, find_key(v, u"#26"));
+        sh->pen_down(p.x, p.y);
+        sh->pen_up(p.x, p.y);
+        ASSERT_TRUE(sh->state().menu_shown);
+    }
+    differ = 0;
+    for (int y = 40; y < 280; y += 3)
+        for (int x = 20; x < 220; x += 3) differ += narrow.window().pixel(x, y) != wide.window().pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(Screen, CaretBlinksOnTheWindowOnly) {
     wait(3000);
     // The caret ends at the right edge of the input line while the cursor
@@ -146,14 +212,26 @@ TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {
     shell.pen_up(72, 7);
     shell.pen_down(60, 52);  // "matrix"
     shell.pen_up(60, 52);
-    Rect k = key_rect(PadLayout::Scientific, 41);
-    Rgb face = shell.window().pixel(k.left + 3, k.top + 3);
-    std::vector<bool> inverted;
+    // The whole mode row blinks, its first key to its last, and nothing
+    // beside it (key 40 sits just above the row's last keys).
+    auto probe = [&](int key) {
+        Rect k = key_rect(PadLayout::Scientific, key);
+        return Point{k.left + 3, k.top + 3};
+    };
+    std::vector<Point> spots{probe(41), probe(48), probe(40)};
+    std::vector<Rgb> face;
+    for (Point p : spots) face.push_back(shell.window().pixel(p.x, p.y));
+    std::vector<std::vector<bool>> inverted(spots.size());
     for (int i = 0; i < 6; ++i) {
         wait(500);
-        inverted.push_back(shell.window().pixel(k.left + 3, k.top + 3) == (0xFFFFFFu ^ face));
+        for (std::size_t s = 0; s < spots.size(); ++s)
+            inverted[s].push_back(shell.window().pixel(spots[s].x, spots[s].y) ==
+                                  (0xFFFFFFu ^ face[s]));
     }
-    EXPECT_EQ(inverted, (std::vector<bool>{true, false, true, false, false, false}));
+    const std::vector<bool> twice{true, false, true, false, false, false};
+    EXPECT_EQ(inverted[0], twice);
+    EXPECT_EQ(inverted[1], twice);
+    EXPECT_EQ(inverted[2], std::vector<bool>(6, false));
     EXPECT_FALSE(host.clock.running(14));
     std::filesystem::remove_all(dir);
 }
