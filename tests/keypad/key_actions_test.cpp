@@ -356,6 +356,11 @@ TEST_F(Keys, BasePadExecutesImmediately) {
     use_pad(PadLayout::Scientific, 1, DataMode::Hex);
     key(u"sin");
     EXPECT_EQ(code.text, u"");
+    // On the hexadecimal pad "E" is a digit, not the argument of a function.
+    use_pad(PadLayout::Base, 1, DataMode::Hex);
+    run({u"1", u"E"});
+    EXPECT_EQ(code.text, u":D1:DE");
+    EXPECT_EQ(engine.text_line, u"1E");
 }
 
 }  // namespace
