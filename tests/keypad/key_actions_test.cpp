@@ -206,6 +206,7 @@ TEST_F(Keys, CharactersFollowTheDataMode) {
         {DataMode::Dec, {u"(", u"3", u")"}, u":O36:D3:O37"},
         {DataMode::Cpl, {u"3", u"j"}, u":D3:Dj"},
         {DataMode::Mtx, {u"{}"}, u":O38:O39"},
+        {DataMode::Mtx, {u"{}", u"1"}, u":O38:D1:O39"},  // typing goes between the braces
         {DataMode::Mtx, {u"1", u",", u"2", u"|"}, u":D1:O41:D2:O40"},
         {DataMode::Vct, {u"()"}, u":O36:Di:O1:Dj:O1:Dk:O37"},
         {DataMode::Dec, {u"frc"}, u":O90:O36:O41:O4:O37"},
