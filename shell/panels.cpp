@@ -71,13 +71,8 @@ void input_line_pen_down(ShellImpl& s, int x, int y) {
     s.pad.mark_anchor = calc.code.cursor;
     s.pad.mark_anchor_x = s.pad.formula->boundary_x(calc.code.cursor);
     s.pad.mark = MarkState::Started;
-    // The caret shows at once, in its on phase.
     s.show_screen();
-    s.st.caret.rect = line.caret;
-    s.st.caret.phase = true;
-    s.st.caret.drawn = line.caret;
-    invert_rect(s.window, line.caret);
-    s.host.invalidate(line.caret);
+    s.show_caret();
 }
 
 void input_line_pen_move(ShellImpl& s, int x, int y) {

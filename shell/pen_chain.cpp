@@ -155,6 +155,8 @@ void ShellImpl::pen_up(int x, int y) {
     if (pad.mark == MarkState::Started) {
         input_line_pen_up(*this, x, y);
         fast_redraw();
+        // The redraw went over the caret that the pen-down placed.
+        if (pad.mark == MarkState::None) show_caret();
         return;
     }
     int key = pad.pressed_key;

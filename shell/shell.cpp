@@ -167,6 +167,17 @@ void ShellImpl::caret_blink() {
     st.caret.drawn = c;
 }
 
+void ShellImpl::show_caret() {
+    const Rect& old = st.caret.drawn;
+    copy_block(window, old.left, old.top, old.width(), old.height(), screen, old.left, old.top);
+    host.invalidate(old);
+    st.caret.rect = cursor_of(*calc) == 0 ? input_line_end_caret(*this) : input_line_caret(*this);
+    st.caret.phase = false;
+    st.caret.drawn = st.caret.rect;
+    invert_rect(window, st.caret.rect);
+    host.invalidate(st.caret.rect);
+}
+
 void ShellImpl::hw_key_down(int vk) {
     st.key_held = true;
     if (closes_program(vk)) shutdown();

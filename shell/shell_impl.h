@@ -93,6 +93,9 @@ struct ShellImpl {
     void first_paint();
     void splash_tick();
     void caret_blink();
+    // Shows the caret where the input line put it, at once, with the blink
+    // phase off (a placed caret then stays in view for the next tick too).
+    void show_caret();
     void hw_key_down(int vk);
     void hw_key_up(int vk);
     void shutdown();

@@ -151,6 +151,26 @@ TEST_F(Screen, CaretBlinksOnTheWindowOnly) {
     EXPECT_EQ(at(224, 80), first);
 }
 
+TEST_F(Screen, ATapOnTheInputLineShowsTheCaretAtOnce) {
+    wait(3000);
+    for (const char16_t* k : {u"1", u"2", u"3"}) press(k);
+    wait(250);  // between two blink ticks
+    shell->pen_down(30, 80);
+    shell->pen_up(30, 80);
+    Rect c = shell->state().caret.drawn;
+    ASSERT_FALSE(c.empty());
+    // Shown when the pen lifts, still shown after the next tick, then the
+    // blink goes on.
+    std::vector<bool> shown;
+    Rgb lit = at(c.left, c.top + 4);
+    EXPECT_NE(lit, rgb(255, 255, 255));  // inverted over the white line
+    for (int i = 0; i < 3; ++i) {
+        shown.push_back(at(c.left, c.top + 4) == lit);
+        wait(500);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(Screen, PressedKeyShowsPressedUntilThePenLifts) {
     wait(3000);
     PadView v = pad_view(shell->state(), shell_core(*shell));
