@@ -165,9 +165,11 @@ GlyphAlphabet::GlyphAlphabet(FontSystem& fonts) {
                     if (mark == Mark::Bar) {
                         fill_rect(strip.bitmap, Rect{x + 2, top, x + w - 2, top + 1}, kBlack);
                     } else {
-                        // A caret two pixels high over the letter's middle.
+                        // A caret three pixels high over the letter's middle,
+                        // with two clear rows so it does not run into the
+                        // arms of the x or the y.
                         const int mid = x + w / 2;
-                        for (int d = -2; d <= 2; ++d) pixel(strip.bitmap, mid + d, top - 2 + (d < 0 ? -d : d));
+                        for (int d = -2; d <= 2; ++d) pixel(strip.bitmap, mid + d, top - 3 + (d < 0 ? -d : d));
                     }
                 }
             }
