@@ -394,6 +394,8 @@ bool press_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
     if (key < 1 || key > count) return false;
     // A fraction display lasts until the next tap.
     pad.fraction_display = 0;
+    // A function waits for its number only within one step run.
+    if (!step_run(t)) pad.waiting_op = 0;
     if (pad.mark == MarkState::Marked && edits_code_text(layout, key)) delete_marked(t, pad);
     // The step run's "=" was the last key: continue from its result.
     if (pad.equals) {

@@ -100,6 +100,13 @@ TEST_F(Keys, StepRunOnTheScientificPad) {
         EXPECT_EQ(run(c.keys), c.lines);
         EXPECT_EQ(core.error_code, 0);
     }
+    // A waiting function does not outlive a switch to the normal run.
+    use_pad(PadLayout::Scientific, 1);
+    run({u"10:H4:Sx"});
+    core.settings[kSetRunMode] = 0;
+    key(u"Mc");
+    core.settings[kSetRunMode] = 1;
+    EXPECT_EQ(run({u"5", u"+", u"1", u"="}).back(), "6");
     // A bracket opened after an operator: the product waits for its close.
     use_pad(PadLayout::Scientific, 1);
     EXPECT_EQ(run({u"2", u"*", u"(", u"1", u"+", u"2", u")", u"="}).back(), "6");
