@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/desktop_box.h"
+#include "app/desktop_keys.h"
 #include "app/headless_folder.h"
 #include "app/desktop.h"
 #include "keypad/keypad.h"
@@ -128,23 +129,17 @@ void tap_label(Shell& shell, const std::u16string& label) {
     shell.pen_up(c.x, c.y);
 }
 
-// The handheld's hardware buttons, on keys a desktop user does not hit by
-// accident: Ctrl with the arrows or Return, and F11 / F12.
-int hardware_key(const SDL_Keysym& k) {
-    bool ctrl = (k.mod & KMOD_CTRL) != 0;
-    if (ctrl) {
-        switch (k.sym) {
-            case SDLK_UP: return 38;
-            case SDLK_DOWN: return 40;
-            case SDLK_LEFT: return 37;
-            case SDLK_RIGHT: return 39;
-            case SDLK_RETURN: return 13;
-            default: break;
-        }
+DeskKey desk_key(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_UP: return DeskKey::Up;
+        case SDLK_DOWN: return DeskKey::Down;
+        case SDLK_LEFT: return DeskKey::Left;
+        case SDLK_RIGHT: return DeskKey::Right;
+        case SDLK_RETURN: return DeskKey::Return;
+        case SDLK_F11: return DeskKey::F11;
+        case SDLK_F12: return DeskKey::F12;
+        default: return DeskKey::Other;
     }
-    if (k.sym == SDLK_F11) return 132;
-    if (k.sym == SDLK_F12) return 134;
-    return 0;
 }
 
 }  // namespace
@@ -220,6 +215,7 @@ int desktop_main(const std::vector<std::string>& args) {
         shell.paint();
         uint64_t last = SDL_GetTicks64();
         bool pen = false;
+        HeldButton held;
         SDL_StartTextInput();
         while (!host.close) {
             int64_t due = host.clock.next_due();
@@ -256,8 +252,11 @@ int desktop_main(const std::vector<std::string>& args) {
                         }
                         break;
                     case SDL_KEYDOWN: {
-                        if (int vk = hardware_key(e.key.keysym)) {
-                            if (!e.key.repeat) shell.hw_key_down(vk);
+                        DeskKey dk = desk_key(e.key.keysym.sym);
+                        bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                        if (hardware_button(dk, ctrl) != 0 || (held.vk != 0 && dk == held.key)) {
+                            if (int vk = button_down(held, dk, ctrl, e.key.repeat != 0))
+                                shell.hw_key_down(vk);
                             break;
                         }
                         SDL_Keycode k = e.key.keysym.sym;
@@ -271,9 +270,13 @@ int desktop_main(const std::vector<std::string>& args) {
                         break;
                     }
                     case SDL_KEYUP:
-                        if (int vk = hardware_key(e.key.keysym)) shell.hw_key_up(vk);
+                        if (int vk = button_up(held, desk_key(e.key.keysym.sym))) shell.hw_key_up(vk);
                         break;
-                    case SDL_WINDOWEVENT: host.dirty = true; break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                            if (int vk = button_release_all(held)) shell.hw_key_up(vk);
+                        host.dirty = true;
+                        break;
                     default: break;
                 }
                 got = SDL_PollEvent(&e) != 0;

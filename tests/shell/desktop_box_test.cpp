@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/desktop_box.h"
+#include "app/desktop_keys.h"
 #include "platform/png.h"
 
 namespace zx {
@@ -48,6 +49,33 @@ TEST(DesktopBox, LongTextsWrapAndStayOnTheScreen) {
     auto btns = draw_message_box(b, fonts, u"Info", text, BoxButtons::Ok, -1);
     ASSERT_EQ(btns.size(), 1u);
     EXPECT_LE(btns[0].rect.bottom, 320);
+}
+
+TEST(DesktopKeys, AHeldButtonIsReleasedByItsOwnKeyWhateverTheModifiers) {
+    // Buttons: Ctrl with the arrows and Return, F11 and F12 alone.
+    struct Case {
+        DeskKey key;
+        bool ctrl;
+        int vk;
+    } cases[] = {
+        {DeskKey::Up, true, 38},      {DeskKey::Down, true, 40},    {DeskKey::Left, true, 37},
+        {DeskKey::Right, true, 39},   {DeskKey::Return, true, 13},  {DeskKey::F11, false, 132},
+        {DeskKey::F12, true, 134},    {DeskKey::Up, false, 0},      {DeskKey::Return, false, 0},
+        {DeskKey::Other, true, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hardware_button(c.key, c.ctrl), c.vk);
+
+    HeldButton held;
+    EXPECT_EQ(button_down(held, DeskKey::Up, true, false), 38);
+    EXPECT_EQ(button_down(held, DeskKey::Up, true, true), 0);  // auto-repeat
+    EXPECT_EQ(button_up(held, DeskKey::Down), 0);              // not the held key
+    // Ctrl was let go first: the Up key's release still lifts the button.
+    EXPECT_EQ(button_up(held, DeskKey::Up), 38);
+    EXPECT_EQ(button_up(held, DeskKey::Up), 0);
+    // A button still down when the focus leaves is released then.
+    EXPECT_EQ(button_down(held, DeskKey::F11, false, false), 132);
+    EXPECT_EQ(button_release_all(held), 132);
+    EXPECT_EQ(button_release_all(held), 0);
 }
 
 }  // namespace
