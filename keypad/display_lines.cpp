@@ -10,11 +10,15 @@
 //  - A text that does not fit one line goes onto two (complex) or three
 //    (vector) lines; "fits" counts characters against the line's width
 //    divided by the font width, as the handheld did.
+//  - A matrix result is shown as a table of its rows in the result area,
+//    which matrix mode leaves free (its status line moves below it); a
+//    matrix too large for a table there is shown as its one-line text.
 //  - The memory status line ("m3=2.5") and the bracket hint are drawn only in
 //    the simple and scientific calculators.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/calculator.h"
 #include "display/formula_line.h"
@@ -36,6 +40,56 @@ constexpr Rgb kMemoryLineColour = 11184810;  // a mid grey
 std::u16string decimal_int(int n) {
     std::string s = std::to_string(n);
     return std::u16string(s.begin(), s.end());
+}
+
+// The table of a matrix result: its elements, row by row, right-aligned in
+// columns as wide as their widest number, in the largest font up to 8 x 16
+// that lets the rows and columns fit the result area. False (nothing
+// added) when no font from 5 x 10 up does.
+bool matrix_table(const CoreState& core, const Value& m, MarkupMetrics& metrics, ResultLine& out) {
+    int count = std::clamp(static_cast<int>(m.index), 0, kValueElements);
+    if (m.value_type() != ValueType::Matrix || count == 0) return false;
+    int cols = m.cols > 0 ? std::min(static_cast<int>(m.cols), count) : count;
+    int rows = (count + cols - 1) / cols;
+    const int kind = static_cast<int>(core.data_mode());
+    std::vector<std::u16string> text(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) text[static_cast<std::size_t>(k)] = format_number(core, m.data[k], kind);
+    const Rect& a = kResultArea;
+    constexpr int kGap = 8;      // between columns
+    constexpr int kBracket = 6;  // room for each bracket
+    for (int h = 16; h >= 10; --h) {
+        if (rows * h > a.height()) continue;
+        MarkupContext context{h / 2, h, 400, 0.75};
+        std::vector<int> width(static_cast<std::size_t>(cols), 0);
+        for (int k = 0; k < count; ++k) {
+            int& w = width[static_cast<std::size_t>(k % cols)];
+            w = std::max(w, measure_markup(text[static_cast<std::size_t>(k)], context, metrics));
+        }
+        int total = 2 * kBracket + kGap * (cols - 1);
+        for (int w : width) total += w;
+        if (total > a.width()) continue;
+        out.font_width = h / 2;
+        out.font_height = h;
+        int top = a.top + (a.height() - rows * h) / 2;
+        int right_edge = a.right;
+        int left_edge = right_edge - total;
+        int x = left_edge + kBracket;
+        std::vector<int> col_left(static_cast<std::size_t>(cols));
+        for (int c = 0; c < cols; ++c) {
+            col_left[static_cast<std::size_t>(c)] = x;
+            x += width[static_cast<std::size_t>(c)] + kGap;
+        }
+        for (int k = 0; k < count; ++k) {
+            int c = k % cols, r = k / cols;
+            int l = col_left[static_cast<std::size_t>(c)];
+            Rect cell{l, top + r * h, l + width[static_cast<std::size_t>(c)], top + (r + 1) * h};
+            out.pieces.push_back(
+                ResultPiece{text[static_cast<std::size_t>(k)], cell, kTextRight | kTextVCentre});
+        }
+        out.matrix_brackets = Rect{left_edge, top, right_edge, top + rows * h};
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -107,7 +161,10 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,
             }
             return out;
         }
-        case DataMode::Mtx: return out;  // the matrix view draws its own table
+        case DataMode::Mtx:
+            if (!matrix_table(core, last, metrics, out) && last.value_type() == ValueType::Matrix)
+                add(value_text(core, last, false).line1, kResultArea, right);
+            return out;
         default: break;
     }
     bool step = core.settings[kSetRunMode] == 1;
@@ -128,6 +185,17 @@ void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, cons
     r.set_text_colour(kResultColour);
     for (const ResultPiece& p : line.pieces) r.draw_markup(display, p.text, p.rect, p.flags);
     if (!line.fraction_bar.empty()) fill_rect(display, line.fraction_bar, kResultColour);
+    const Rect& b = line.matrix_brackets;
+    if (!b.empty()) {
+        // Square brackets: an upright with short feet at both ends.
+        for (int side = 0; side < 2; ++side) {
+            int x = side == 0 ? b.left + 1 : b.right - 2;
+            int foot = side == 0 ? 3 : -3;
+            fill_rect(display, Rect{x, b.top, x + 1, b.bottom}, kResultColour);
+            draw_line(display, {x, b.top}, {x + foot, b.top}, kResultColour);
+            draw_line(display, {x, b.bottom - 1}, {x + foot, b.bottom - 1}, kResultColour);
+        }
+    }
 }
 
 void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& calc,

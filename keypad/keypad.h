@@ -205,6 +205,9 @@ struct ResultLine {
     int font_height = 16;
     std::vector<ResultPiece> pieces;
     Rect fraction_bar;
+    // A matrix result is drawn as a table between two square brackets:
+    // the rectangle they enclose (empty otherwise).
+    Rect matrix_brackets;
 };
 class MarkupMetrics;
 ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,

@@ -211,6 +211,24 @@ TEST_F(Panels, ResultLineByDataMode) {
     EXPECT_EQ(texts(three), (T{u" i123456.125", u"-j2345678.5", u"+k0.03125"}));
     EXPECT_LT(three.pieces[0].rect.bottom, three.pieces[2].rect.bottom);
 
+    // Matrix: a table of rows between brackets; one too tall for the
+    // result area as its one-line text.
+    use(PadLayout::Scientific, 0, DataMode::Mtx);
+    last = zero_value();
+    last.set_type(ValueType::Matrix);
+    last.cols = 2, last.rows = 2, last.index = 4;
+    last.data[0] = 1, last.data[1] = 2, last.data[2] = 3, last.data[3] = 40;
+    ResultLine table = result_line_layout(calc, shell, pad, renderer);
+    EXPECT_EQ(texts(table), (T{u"1", u"2", u"3", u"40"}));
+    EXPECT_FALSE(table.matrix_brackets.empty());
+    EXPECT_EQ(table.pieces[0].rect.bottom, table.pieces[2].rect.top);  // rows one under the other
+    EXPECT_EQ(table.pieces[1].rect.right, table.pieces[3].rect.right);  // columns right-aligned
+    last.cols = 1, last.index = 25;
+    ResultLine column = result_line_layout(calc, shell, pad, renderer);
+    ASSERT_EQ(column.pieces.size(), 1u);
+    EXPECT_TRUE(column.pieces[0].text.starts_with(u"{1|2|3|40|0|"));
+    EXPECT_TRUE(column.matrix_brackets.empty());
+
     // Complex: both parts on one line when they fit, else on two.
     use(PadLayout::Scientific, 0, DataMode::Cpl);
     calc.core.settings[kSetComplexDisplay] = 1;
