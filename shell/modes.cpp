@@ -104,7 +104,13 @@ void ShellImpl::set_data_type(int k) {
     CoreState& core = core_of(*calc);
     calc_set_data_type(*calc, pad, k);
     st.data_type_choice = k;
-    if (k == 3) st.shown_angle_unit = 2;  // a+jb works in radians
+    if (k == 3) {
+        st.shown_angle_unit = 2;  // a+jb works in radians
+    } else if (core.settings[kSetAngleUnit] != st.shown_angle_unit) {
+        // A unit chosen while a+jb was shown only named itself there; every
+        // other data type computes in the unit the status line names.
+        calc_set_angle_unit(*calc, st.shown_angle_unit);
+    }
     if (st.graphic_active) st.graphic_data_mode = core.settings[kSetDataMode];
     if (st.blink_on_type_change && st.calc_mode != CalcMode::Simple && st.calc_mode != CalcMode::Base) {
         st.blink_ticks = 0;
