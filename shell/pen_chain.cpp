@@ -32,6 +32,8 @@ void ShellImpl::pen_down(int x, int y) {
     st.status_hit = false;
     st.hit_rect = Rect{};
     st.panel_id = PanelId::None;
+    // Only a key that this pen-down went down on can act at its pen-up.
+    pad.pressed_key = -1;
     host.start_timer(kTimerLongPress, 500);
 
     if (st.menu_shown) {
