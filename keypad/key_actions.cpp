@@ -18,6 +18,7 @@
 #include "keypad/key_tables.h"
 #include "keypad/key_target.h"
 #include "numeric/arithmetic.h"
+#include "values/memories.h"
 
 namespace zx {
 namespace {
@@ -125,15 +126,13 @@ void memory_key(KeyTarget& t, KeypadState& pad, int key) {
         case 22: recall_key(t, pad, n); break;
         case 23: m = t.engine.last_result; break;
         case 24: {
-            // M+ goes through the arithmetic so it works for every value type;
-            // an empty register starts from zero.
-            Value right = t.engine.display;
-            right.pending_op = 0;
-            m.pending_op = 1;
-            int kind = m.entry_kind;
-            apply_operator(t.core, m, right);
-            m.pending_op = 0;
-            m.entry_kind = kind;
+            // M+ adds what the display shows; the memory routine knows every
+            // value type, including a matrix register meeting a real.
+            MemorySelection sel;
+            select_memory(sel, n);
+            Value shown = t.engine.display;
+            shown.pending_op = 0;
+            memory_add_value(t.core, shown, sel);
             if (m.type == 0) m.set_type(ValueType::Real);
             break;
         }

@@ -35,8 +35,11 @@ void memory_store(CoreState& core, const Engine& engine, const MemorySelection& 
 }
 
 int memory_add(CoreState& core, const Engine& engine, const MemorySelection& sel) {
+    return memory_add_value(core, engine.last_result, sel);
+}
+
+int memory_add_value(CoreState& core, const Value& result, const MemorySelection& sel) {
     Value& reg = core.memories[static_cast<size_t>(selected_register(sel))];
-    const Value& result = engine.last_result;
     if (reg.value_type() == ValueType::Fresh) {
         // An empty register holds zeros of no type; giving it the result's
         // type and shape first makes the sum show (and recall) as that type.

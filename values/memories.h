@@ -36,5 +36,7 @@ void memory_store(CoreState& core, const Engine& engine, const MemorySelection& 
 // Adds the last shown result to the selected register; returns 1 or the
 // error code of the addition.
 int memory_add(CoreState& core, const Engine& engine, const MemorySelection& sel);
+// The same with the value to add given (the M+ key adds the display value).
+int memory_add_value(CoreState& core, const Value& addend, const MemorySelection& sel);
 
 }  // namespace zx

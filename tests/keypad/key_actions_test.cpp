@@ -261,6 +261,14 @@ TEST_F(Keys, MemoryKeysWorkOnTheSelectedRegister) {
     key(u"M+");
     EXPECT_EQ(core.memories[5].data[0], 10.0);
     EXPECT_EQ(core.memories[5].pending_op, 0);
+    // A real added to a matrix register has no fitting shape: error 16,
+    // and the register keeps its elements.
+    core.memories[5].set_type(ValueType::Matrix);
+    core.memories[5].rows = core.memories[5].cols = 1;
+    core.memories[5].index = 1;
+    key(u"M+");
+    EXPECT_EQ(core.error_code, 16);
+    EXPECT_EQ(core.memories[5].data[0], 10.0);
     key(u"Mc");
     EXPECT_EQ(core.memories[5].data[0], 0.0);
     key(u"M1");
