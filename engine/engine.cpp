@@ -580,7 +580,15 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
         if (r != 1) return r;
         return feed_empty(core, e, kOpen);
     }
-    if (!((prev >= 0 && prev <= 5) || prev == kOpen || prev == 140)) {
+    // Only a function result standing before "(" multiplies the bracket.
+    // After "(", "=", nothing, or any binary operator ("and", "mod", the
+    // binomial separator as much as "+" or "*") the bracket is that
+    // operator's right operand.
+    const int prev_class = precedence_class(prev);
+    const bool operand_expected = prev == 0 || prev == kOpen || prev_class == kClassAdditive ||
+                                  prev_class == kClassMultiplicative || prev_class == kClassPower ||
+                                  prev_class == kClassEquals;
+    if (!operand_expected) {
         int r = feed_empty(core, e, kTimes);
         if (r != 1) return r;
         return feed_empty(core, e, kOpen);

@@ -20,6 +20,13 @@ struct Modes {
 
 bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
+// Every operator of the multiplicative class is binary: "*", "/", the logic
+// operators of the base pads, "mod", the binomial separator and the vector
+// products. Each may stand wherever "and" may (after a value or ")", before
+// a value or "("), so the lists below take the whole class rather than
+// naming its members one by one and forgetting some.
+bool binary_multiplicative(int c) { return precedence_class(c) == kClassMultiplicative; }
+
 bool is_postfix(int c) {
     return c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 13 || c == 14 || c == 39 || c == 139 ||
            c == 142 || in(c, 87, 105);
@@ -28,6 +35,7 @@ bool is_postfix(int c) {
 bool after_close(int c, const Modes& m) {
     if (m.arguments) return true;
     if (m.literal && in(c, 39, 41)) return true;
+    if (binary_multiplicative(c)) return true;
     return in(c, 1, 4) || in(c, 6, 15) || c == 20 || c == 37 || c == 42 || c == 64 || in(c, 139, 143) ||
            c == 16 || c == 17 || in(c, 24, 35) || in(c, 67, 78);
 }
@@ -35,6 +43,7 @@ bool after_close(int c, const Modes& m) {
 bool before_open(int c, const Modes& m) {
     if (m.arguments && c == 41) return true;
     if (m.literal && (c == 38 || c == 40 || c == 41)) return true;
+    if (binary_multiplicative(c)) return true;
     return in(c, 1, 4) || c == 9 || in(c, 12, 17) || in(c, 20, 22) || in(c, 24, 37) || c == 42 || c == 43 ||
            c == 46 || c == 48 || c == 64 || in(c, 67, 78) || in(c, 84, 86) || c == 140 || c == 141 ||
            c == 143 || c == 149;
@@ -49,6 +58,7 @@ bool after_open(int c, const Modes& m) {
 bool before_value(int c, const Modes& m) {
     if (m.arguments && c == 41) return true;
     if (m.literal && (c == 38 || c == 40 || c == 41)) return true;
+    if (binary_multiplicative(c)) return true;
     return in(c, 1, 4) || c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 12 || c == 15 || c == 20 ||
            c == 36 || c == 44 || c == 47 || c == 64 || in(c, 87, 89);
 }
@@ -56,6 +66,7 @@ bool before_value(int c, const Modes& m) {
 bool after_value(int c, const Modes& m) {
     if (m.arguments && c == 41) return true;
     if (m.literal && in(c, 39, 41)) return true;
+    if (binary_multiplicative(c)) return true;
     return in(c, 1, 4) || in(c, 6, 15) || c == 20 || c == 36 || c == 37 || c == 44 || c == 47 || c == 64 ||
            in(c, 87, 105) || c == 140 || c == 141;
 }

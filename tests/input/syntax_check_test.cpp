@@ -105,6 +105,33 @@ TEST(SyntaxCheck, RulesWithTheirBoxes) {
     }
 }
 
+TEST(SyntaxCheck, BinaryMultiplicativeOperatorsStandWhereAndStands) {
+    // "*", "/", "and", "or", "xor", "mod", the binomial separator, "nand",
+    // "nor", "nxor" and the two vector products.
+    const int codes[] = {3, 4, 20, 21, 22, 43, 44, 84, 85, 86, 140, 141};
+    for (int code : codes) {
+        const std::string op = ":O" + std::to_string(code);
+        for (const std::string& text : {":D12" + op + ":D10", ":O36:D12:O37" + op + ":D10",
+                                        ":D12" + op + ":O36:D10:O37", ":O36:D12:O37" + op + ":O36:D10:O37",
+                                        ":D12" + op + ":A1", ":D12" + op + ":O24:O36:D1:O37"}) {
+            Check c;
+            const SyntaxCheckResult r = c.run(text);
+            EXPECT_TRUE(r.passed) << text << " failed with rule " << r.rule;
+            EXPECT_EQ(c.core.error_code, 0) << text;
+        }
+        // They still need a right operand and do not follow each other.
+        Check c;
+        EXPECT_EQ(c.run(":D12" + op).rule, 20) << op;
+        EXPECT_EQ(c.run(op).rule, 10) << op;
+        EXPECT_EQ(c.run(":D12" + op + ":O43:D10").rule, 70) << op;
+        EXPECT_EQ(c.run(":D12:O1" + op + ":D10").rule, 70) << op;
+    }
+    // The binomial separator keeps its own rules on fractions.
+    Check c;
+    EXPECT_EQ(c.run(":O36:D2.5:O44:D2:O37").rule, 85);
+    EXPECT_EQ(c.run(":O36:O36:D2:O37:O44:D2.5:O37").rule, 75);
+}
+
 TEST(SyntaxCheck, RuleZeroShowsItsBoxButSetsNoError) {
     const char* cases[] = {":E1", ":D2:O1:x", ":S2"};
     for (const char* code : cases) {

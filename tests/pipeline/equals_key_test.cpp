@@ -165,6 +165,58 @@ TEST(EqualsKey, DataModes) {
     run_table({{":Dff:O1:D1", "100"}}, [](Calculator& c) { set_number_base(c, DataMode::Hex); });
 }
 
+// The logic operators and "mod" are binary operators of the multiplicative
+// class: each stands after a value or ")" and before a value or "(", as
+// "and" does, in every base. The operands are the digits 110 and 101 read in
+// the mode's base; the bracketed form must give the same result (a bracket
+// after a binary operator is its right operand, not a product).
+TEST(EqualsKey, LogicOperatorsAndModStandWhereAndStands) {
+    struct Row {
+        int code;
+        const char* dec;
+        const char* hex;
+        const char* bin;
+    } rows[] = {
+        {20, "100", "100", "100"},
+        {21, "111", "111", "111"},
+        {22, "11", "11", "11"},
+        {43, "9", "f", "1"},
+        {84, "-101", "fffffeff", "11111111111111111111111111111011"},
+        {85, "-112", "fffffeee", "11111111111111111111111111111000"},
+        {86, "-12", "ffffffee", "11111111111111111111111111111100"},
+    };
+    struct Mode {
+        DataMode mode;
+        const char* Row::*expected;
+    } modes[] = {{DataMode::Dec, &Row::dec}, {DataMode::Hex, &Row::hex}, {DataMode::Bin, &Row::bin}};
+    for (const Mode& m : modes) {
+        for (const Row& r : rows) {
+            const std::string op = ":O" + std::to_string(r.code);
+            for (const std::string& code : {":D1:D1:D0" + op + ":D1:D0:D1",
+                                            ":O36:D1:D1:D0:O37" + op + ":D1:D0:D1",
+                                            ":D1:D1:D0" + op + ":O36:D1:D0:D1:O37",
+                                            ":O36:D1:D1:D0:O37" + op + ":O36:D1:D0:D1:O37"}) {
+                CalcFixture f;
+                if (m.mode != DataMode::Dec) set_number_base(f.calc, m.mode);
+                EXPECT_EQ(f.eval(code), r.*m.expected) << code << " in mode " << static_cast<int>(m.mode);
+                EXPECT_TRUE(f.host.boxes.empty()) << code;
+            }
+        }
+    }
+}
+
+TEST(EqualsKey, BracketsAroundTheOperandsOfOtherBinaryOperators) {
+    run_table({
+        {":O36:O36:D2:O1:D3:O37:O44:D2:O37", "10"},  // the binomial (2+3, 2)
+        {":O36:D5:O44:O36:D2:O37:O37", "10"},
+        {":D6:O4:O36:D3:O37", "2"},
+        {":D2:O3:O36:D3:O37", "6"},
+        {":D3:O13:O36:D2:O37", "18"},  // after a function result the bracket multiplies
+    });
+    run_table({{":O36:D1:Di:O37:O141:D3:Dj", "(0,0,3)"}, {":D2:Di:O141:O36:D3:Dj:O37", "(0,0,6)"}},
+              [](Calculator& c) { set_data_type(c, DataTypeChoice::Vector); });
+}
+
 TEST(EqualsKey, ConstantsMemoriesAndAns) {
     CalcFixture f;
     DefinitionList& c = f.calc.list(ListKind::Constant);
