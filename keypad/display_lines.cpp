@@ -226,6 +226,9 @@ void draw_display_lines(Bitmap& display, MarkupRenderer& r, Calculator& calc,
         line.area = kInputArea;
         line.left_mark = Rect{0, kInputArea.top, kInputArea.left, kInputArea.bottom};
         line.right_mark = Rect{kInputArea.right, kInputArea.top, 240, kInputArea.bottom};
+        // The marks are drawn afresh or not at all.
+        apply_block(display, line.left_mark, RasterOp::Whiteness);
+        apply_block(display, line.right_mark, RasterOp::Whiteness);
         FormulaFont font = input_line_font(static_cast<int>(shell.pad_layout), false);
         line.font = font;
         line.marks_allowed = shell.calc_mode == CalcMode::Simple ||

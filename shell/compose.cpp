@@ -7,6 +7,8 @@
 #include "shell/timer_ids.h"
 #include "shell/panels.h"
 #include "skin/skin_group.h"
+#include "display/formula_line.h"
+#include "keypad/keypad.h"
 
 namespace zx {
 
@@ -129,6 +131,20 @@ void ShellImpl::draw_display_band() {
         draw_display_lines(display, renderer, *calc, st, pad);
 }
 
+// The input line's scroll marks sit in the margins beside the display band,
+// outside the region the band is copied through: they go onto the screen on
+// their own, over the background, so a mark that went away leaves no trace.
+void ShellImpl::copy_input_scroll_marks() {
+    if (st.pad_layout == PadLayout::Base || st.graphic_active) return;
+    const FormulaLine& line = formula_renderer(pad, renderer).line();
+    for (const Rect& r : {line.left_mark, line.right_mark}) {
+        if (r.width() <= 0 || r.height() <= 0) continue;
+        copy_block(screen, r.left, r.top, r.width(), r.height(), background, r.left, r.top);
+        copy_block(screen, r.left, r.top, r.width(), r.height(), display, r.left, r.top,
+                   RasterOp::And);
+    }
+}
+
 void ShellImpl::compose_screen() {
     // 1. The glyph strips exist since the alphabet was built.
     // 2. The first composition loads the state of the last run.
@@ -154,6 +170,7 @@ void ShellImpl::compose_screen() {
     const Rect& d = st.display_region;
     copy_block(screen, d.left, d.top, d.width(), d.height(), display, d.left, d.top,
                RasterOp::And);
+    copy_input_scroll_marks();
     // 11, 12. Panels.
     if (st.record_panel_shown) draw_record_panel(screen);
     if (st.memory_panel_shown) draw_memory_panel(*this);
@@ -179,6 +196,7 @@ void ShellImpl::fast_redraw() {
     draw_display_band();
     copy_block(screen, d.left, d.top, d.width(), d.height(), display, d.left, d.top,
                RasterOp::And);
+    copy_input_scroll_marks();
     draw_status_line(screen);
     draw_marking(*this);
     if (st.record_panel_shown) draw_record_panel(screen);

@@ -68,6 +68,7 @@ struct ShellImpl {
     void present();
     void present(const Rect& area);
     void draw_display_band();
+    void copy_input_scroll_marks();
     void draw_status_line(Bitmap& target);
     void draw_help_box(Bitmap& target);
     void draw_error_box(Bitmap& target);

@@ -59,6 +59,22 @@ TEST_F(Screen, ErrorBoxIsYellowUntilTheNextPenUp) {
     EXPECT_FALSE(yellowish(at(45, 20)));
 }
 
+TEST_F(Screen, InputLineScrollMarksShowBesideTheBandAndGoAway) {
+    wait(3000);
+    auto dark_in = [&](int left, int right) {
+        int dark = 0;
+        for (int y = 70; y < 95; ++y)
+            for (int x = left; x < right; ++x) dark += red_of(at(x, y)) < 80;
+        return dark;
+    };
+    const int before = dark_in(0, 10) + dark_in(226, 240);
+    for (int i = 0; i < 40; ++i) press(u"7");  // far wider than the input line
+    EXPECT_GT(dark_in(0, 10), before);
+    EXPECT_GT(dark_in(226, 240), 0);
+    press(u"C");
+    EXPECT_EQ(dark_in(0, 10) + dark_in(226, 240), before);
+}
+
 TEST_F(Screen, SplashGrowsThenTheCalculatorAppears) {
     wait(100);
     const Bitmap first = shell->window();
