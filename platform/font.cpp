@@ -1,4 +1,5 @@
 #include "platform/font.h"
+#include "platform/text.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -47,23 +48,6 @@ struct FontEntry {
     FontRequest request;
     int sized = -1;  // index into Impl::sized
 };
-
-// Reads code points out of UTF-16, pairing surrogates; a lone surrogate is
-// drawn as the replacement character.
-template <typename Fn>
-void for_each_code_point(std::u16string_view text, Fn&& fn) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        fn(c);
-    }
-}
 
 }  // namespace
 

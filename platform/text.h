@@ -7,6 +7,23 @@
 
 namespace zx {
 
+// Reads the code points out of UTF-16, pairing surrogates; a lone surrogate
+// reads as U+FFFD.
+template <typename Fn>
+void for_each_code_point(std::u16string_view text, Fn&& fn) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        fn(c);
+    }
+}
+
 // Unpaired surrogates and invalid bytes become U+FFFD.
 std::string utf8_from_utf16(std::u16string_view text);
 std::u16string utf16_from_utf8(std::string_view text);
