@@ -505,6 +505,18 @@ int recall_memory(CoreState& core, Engine& e, int n) {
     return 1;
 }
 
+namespace {
+
+// The memory a recall text names. The text can hold any number (2e28, -1,
+// not-a-number); only 0..10 are memories, and converting anything else to
+// int would be undefined, so it names none (-1) and recalls the zero value.
+int memory_number(double n) {
+    if (!(n >= 0.0 && n <= static_cast<double>(kMemoryCount - 1))) return -1;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
 int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     if (core.text_input) return 1;
     const int op = e.current_op;
@@ -552,7 +564,7 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
         int r = feed_empty(core, e, kOpen);
         if (r != 1) return r;
         // The memory number is decimal whatever the data mode.
-        r = recall_memory(core, e, static_cast<int>(parse_number(core, text, 0)));
+        r = recall_memory(core, e, memory_number(parse_number(core, text, 0)));
         if (r != 1) return r;
         return feed_empty(core, e, kClose);
     }

@@ -306,6 +306,28 @@ TEST(EngineMemory, RecallStandsAsABracketedValue) {
     EXPECT_EQ(run.engine.level, 0);
 }
 
+TEST(EngineMemory, NumberOutsideTheMemoriesRecallsTheZeroValue) {
+    // Texts that reach the engine are not always checked by the walker: any
+    // number may come in, and only 0..10 name a memory.
+    const char16_t* texts[] = {u"2e28", u"-2e28", u"-1", u"11", u"10.5", u"1e400"};
+    for (const char16_t* t : texts) {
+        EngineRun run;
+        for (Value& m : run.core.memories) {
+            m.set_type(ValueType::Real);
+            m.data[0] = 100.0;
+        }
+        ASSERT_EQ(run.keys({{u"2", kPlus}, {t, kRecall}, {u"", kPlus}, {u"1", kEq}}), 1);
+        EXPECT_EQ(run.shown(), 3.0);
+        EXPECT_EQ(run.core.error_code, 0);
+        EXPECT_EQ(run.engine.level, 0);
+    }
+    EngineRun in_range;
+    in_range.core.memories[4].set_type(ValueType::Real);
+    in_range.core.memories[4].data[0] = 100.0;
+    ASSERT_EQ(in_range.keys({{u"2", kPlus}, {u"4", kRecall}, {u"", kPlus}, {u"1", kEq}}), 1);
+    EXPECT_EQ(in_range.shown(), 103.0);
+}
+
 TEST(EngineMemory, RecalledComplexAngleFollowsTheCurrentUnit) {
     EngineRun run(DataMode::Cpl);
     run.core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Grad);
