@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -47,6 +48,7 @@ void empty_level(EngineLevel& l) {
 int open_level(CoreState& core, Engine& e) {
     if (e.level + 1 >= kEngineLevels) return core.set_error(kErrBlockOverFlow);
     ++e.level;
+    if (e.level > e.levels_used) e.levels_used = e.level;
     return 1;
 }
 
@@ -399,7 +401,11 @@ int precedence_class(int code) {
 }
 
 void reset_engine(CoreState& core, Engine& e) {
-    for (EngineLevel& l : e.levels) empty_level(l);
+    // Only levels up to the highest one opened can hold anything; the
+    // current level is included in case it was set from outside.
+    const int used = std::clamp(std::max(e.levels_used, e.level), 0, kEngineLevels - 1);
+    for (int i = 0; i <= used; ++i) e.levels[static_cast<size_t>(i)] = EngineLevel{};
+    e.levels_used = 0;
     e.level = 0;
     e.entry_state = 1;
     e.previous_op = 0;

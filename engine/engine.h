@@ -57,6 +57,11 @@ struct EngineLevel {
 struct Engine {
     std::array<EngineLevel, kEngineLevels> levels{};
     int level = 0;             // current level index
+    // Highest level index opened since the last reset. Levels above it are
+    // still empty, so reset_engine clears only levels 0..levels_used: most
+    // calculations never leave level 0, and clearing all ten levels (9 KB)
+    // was a third of the equals key's time.
+    int levels_used = 0;
     int entry_state = 1;       // 1 nothing typed since the last operator, 2 a number typed
     int previous_op = 0;       // the operator pair
     int current_op = 0;

@@ -43,6 +43,30 @@ void BM_FeedTwoPlusThreeTimesFourStepRun(benchmark::State& state) {
 }
 BENCHMARK(BM_FeedTwoPlusThreeTimesFourStepRun);
 
+// reset_engine alone, after a calculation that used only the first level
+// (the common case) and after one that opened every level.
+void BM_ResetEngineAfterOneLevel(benchmark::State& state) {
+    CoreState core;
+    Engine engine;
+    for (auto _ : state) {
+        feed(core, engine, u"2", +Op::Plus);
+        reset_engine(core, engine);
+        benchmark::DoNotOptimize(engine.levels[0].count);
+    }
+}
+BENCHMARK(BM_ResetEngineAfterOneLevel);
+
+void BM_ResetEngineAfterAllLevels(benchmark::State& state) {
+    CoreState core;
+    Engine engine;
+    for (auto _ : state) {
+        for (int i = 1; i < kEngineLevels; ++i) feed(core, engine, u"", +Op::Open);
+        reset_engine(core, engine);
+        benchmark::DoNotOptimize(engine.levels[0].count);
+    }
+}
+BENCHMARK(BM_ResetEngineAfterAllLevels);
+
 void BM_MergeNumberTokens(benchmark::State& state) {
     const std::u16string digits = u":D1:D2:D3:D.:D4:D5:O1:D6:D7:D8:O3:DG16:D9:D0";
     for (auto _ : state) {

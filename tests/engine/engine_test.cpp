@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -146,21 +147,49 @@ TEST(EngineFeeding, ArithmeticErrorsCarryOnToTheEnd) {
     EXPECT_EQ(run.core.error_code, 15);
 }
 
+// Every slot and input slot of every level is the zero value again.
+void expect_all_levels_empty(const Engine& e, const char* when) {
+    const Value zero = zero_value();
+    for (size_t i = 0; i < e.levels.size(); ++i) {
+        const EngineLevel& l = e.levels[i];
+        EXPECT_EQ(l.count, 0) << when << ", level " << i;
+        EXPECT_FALSE(l.literal) << when << ", level " << i;
+        EXPECT_EQ(std::memcmp(&l.input, &zero, sizeof zero), 0) << when << ", level " << i;
+        for (const Value& slot : l.slots)
+            EXPECT_EQ(std::memcmp(&slot, &zero, sizeof zero), 0) << when << ", level " << i;
+    }
+}
+
 TEST(EngineFeeding, ResetEmptiesEverything) {
     EngineRun run;
-    run.keys({{u"1", kPlus}, {u"", kOpen}, {u"2", kDivide}, {u"0", kPlus}});
+    // Three levels deep with partial results on each, a literal begun on
+    // the last and an error pending.
+    run.keys({{u"1", kPlus}, {u"", kOpen}, {u"2", kTimes}, {u"", kOpen}, {u"", kOpen}, {u"5", kDivide},
+              {u"0", kPlus}, {u"", +Op::BraceOpen}, {u"4", +Op::Comma}});
+    ASSERT_GE(run.engine.level, 3);
     run.engine.round_brackets = 2;
     run.engine.bracket_hint = u"((";
     reset_engine(run.core, run.engine);
+    expect_all_levels_empty(run.engine, "after a deep calculation");
     EXPECT_EQ(run.engine.level, 0);
-    EXPECT_EQ(run.engine.levels[0].count, 0);
-    EXPECT_EQ(run.engine.levels[1].count, 0);
     EXPECT_EQ(run.engine.entry_state, 1);
     EXPECT_EQ(run.engine.current_op, 0);
     EXPECT_EQ(run.engine.previous_op, 0);
+    EXPECT_EQ(run.engine.brace_depth, 0);
     EXPECT_EQ(run.engine.round_brackets, 0);
     EXPECT_TRUE(run.engine.bracket_hint.empty());
     EXPECT_EQ(run.core.error_code, 0);
+
+    // The calculator's own reset lowers the level before it resets the
+    // engine: the levels left above it are emptied all the same, also on a
+    // second round after a first reset.
+    for (int round = 0; round < 2; ++round) {
+        run.keys({{u"", kOpen}, {u"", kOpen}, {u"", kOpen}, {u"", kOpen}, {u"7", kTimes}, {u"8", kPlus}});
+        ASSERT_EQ(run.engine.level, 4);
+        run.engine.level = 0;
+        reset_engine(run.core, run.engine);
+        expect_all_levels_empty(run.engine, "after the level was lowered from outside");
+    }
 }
 
 TEST(EngineLiterals, BracesBuildAMatrix) {
