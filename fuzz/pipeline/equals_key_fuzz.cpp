@@ -30,7 +30,7 @@ constexpr int kOperatorCodes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12
                                   19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 42,
                                   43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 63, 64, 67, 70, 73,
                                   79, 83, 84, 87, 88, 89, 90, 91, 92, 95, 96, 98, 101, 105, 106, 107, 116,
-                                  139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149};
+                                  139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 85, 86};
 constexpr size_t kTokenCount = sizeof(kTokens) / sizeof(kTokens[0]);
 constexpr size_t kOperatorCount = sizeof(kOperatorCodes) / sizeof(kOperatorCodes[0]);
 
