@@ -71,6 +71,8 @@ TEST(EngineFeeding, PrecedenceAndBrackets) {
          18.0},
         {"implicit product before a bracket", {{u"1", kPlus}, {u"2", kOpen}, {u"3", kClose}, {u"", kEq}}, 7.0},
         {"function result before a bracket", {{u"3", kSquare}, {u"", kOpen}, {u"2", kClose}, {u"", kEq}}, 18.0},
+        {"bracket as the right operand of and", {{u"12", +Op::And}, {u"", kOpen}, {u"10", kClose}, {u"", kEq}}, 8.0},
+        {"bracket as the right operand of mod", {{u"12", +Op::Mod}, {u"", kOpen}, {u"10", kClose}, {u"", kEq}}, 2.0},
         {"bracket after bracket", {{u"", kOpen}, {u"2", kClose}, {u"", kOpen}, {u"5", kClose}, {u"", kEq}}, 10.0},
         {"function on a result", {{u"30", kSin}, {u"", kSquare}, {u"", kEq}}, 0.25},
         {"function of a bracket", {{u"", kOpen}, {u"4", kPlus}, {u"5", kClose}, {u"", kSquare}, {u"", kEq}}, 81.0},
