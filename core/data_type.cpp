@@ -48,6 +48,12 @@ void set_data_type(Calculator& calc, DataTypeChoice choice) {
     if (choice != DataTypeChoice::Decimal) s[kSetRunMode] = 0;
     reset_engine(calc.core, calc.engine);
     calc.engine.display.set_type(entered);
+    // The result line is cleared too: the last shown result of the old mode
+    // would otherwise be read in the new one (a complex modulus and angle
+    // shown as vector components).
+    calc.engine.last_result = zero_value();
+    calc.engine.last_result.set_type(entered);
+    calc.engine.last_result.unit = calc.core.settings[kSetAngleUnit];
 }
 
 void set_angle_unit(Calculator& calc, AngleUnit unit) {

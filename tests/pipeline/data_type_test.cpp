@@ -27,7 +27,13 @@ TEST(DataType, ChoicesSetModeDisplayUnitAndRunMode) {
         calc.engine.text_line = u"1";
         calc.core.hint_text = u"hint";
         calc.core.error_code = 15;
+        calc.engine.last_result.data[0] = 7;
+        calc.engine.last_result.data[1] = 1.5;
         set_data_type(calc, c.choice);
+        // The result line shows nothing of the old mode's result.
+        EXPECT_EQ(calc.engine.last_result.data[0], 0.0);
+        EXPECT_EQ(calc.engine.last_result.data[1], 0.0);
+        EXPECT_EQ(calc.engine.last_result.value_type(), c.entered);
         EXPECT_EQ(calc.core.data_mode(), c.mode);
         EXPECT_EQ(calc.engine.display.value_type(), c.entered);
         EXPECT_EQ(calc.core.settings[kSetRunMode], c.run_mode);  // decimal keeps the run mode
