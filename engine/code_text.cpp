@@ -8,23 +8,6 @@ namespace zx {
 
 namespace {
 
-// Display names, slot n-1 for code n. Codes without a name of their own
-// (65, 66 and those drawn only as glyphs or markup) are empty.
-constexpr std::array<std::u16string_view, kOperatorNameSlots> kOperatorNames = {
-    u"+",    u"-",     u"*",    u"/",    u"=",    u"+/-",  u"1/",    u"%",     u"!",    u"wzl2",   // 1..10
-    u"wzl3", u"xwzly", u"x^2",  u"x^3",  u"x^y",  u"lg",   u"ln",    u"10^X",  u"e^x",  u"and",    // 11..20
-    u"or",   u"xor",   u"not",  u"sin",  u"cos",  u"tan",  u"asin",  u"acos",  u"atan", u"sinh",   // 21..30
-    u"cosh", u"tanh",  u"asinh", u"acosh", u"atanh", u"(", u")",     u"{",     u"}",    u"|",      // 31..40
-    u",",    u"Abs",   u"mod",  u",",    u"det",  u"B",    u",",     u"si",    u"p",    u"P",      // 41..50
-    u"Z",    u"N",     u"t",    u"X",    u"F",    u"D",    u"B",     u"D",     u"B",    u"r",      // 51..60
-    u"c",    u"F",     u"(",    u")",    u"",     u"",     u"sec",   u"csc",   u"ctan", u"asec",   // 61..70
-    u"acsc", u"actan", u"sech", u"csch", u"ctnh", u"asech", u"acsch", u"actnh", u"shl", u"rtr",    // 71..80
-    u"shr",  u"rtl",   u"cpl",  u"nand", u"nor",  u"nxor", u"\u00b0", u"'",    u"\"",   u"f",      // 81..90
-    u"R",    u"T",     u"G",    u"M",    u"k",    u"h",    u"da",    u"d",     u"c",    u"m",      // 91..100
-    u"\u00b5", u"n",   u"p",    u"f",    u"a",    u"P",    u"D",     u"r",     u"c",    u"F",      // 101..110
-    u"B",    u"R",     u"C",    u"rMax", u"cMax",                                                  // 111..115
-};
-
 // Letters in the order they are compared, with their kinds.
 struct LetterKind {
     char16_t letter;
@@ -98,7 +81,7 @@ int finish_edit(CoreState& core, CodeText& code) {
 
 std::u16string_view operator_display_name(int code) {
     if (code < 1 || code > kOperatorNameSlots) return {};
-    return kOperatorNames[code - 1];
+    return operator_row(code).name;
 }
 
 TokenKind token_kind(char16_t letter) {

@@ -374,32 +374,6 @@ int feed_empty(CoreState& core, Engine& e, int op) { return feed_with(core, e, o
 
 }  // namespace
 
-int precedence_class(int code) {
-    switch (code) {
-        case 1: case 2: case 47:
-            return kClassAdditive;
-        case 3: case 4: case 20: case 21: case 22: case 43: case 44: case 84: case 85: case 86:
-        case 140: case 141:
-            return kClassMultiplicative;
-        case 12: case 15: case 64:
-            return kClassPower;
-        case 42: case 45: case 48: case 139: case 142: case 143: case 149:
-            return kClassFunction;
-        case 144: case 145: case 146: case 147:
-            return kClassCalculus;
-        case 5:
-            return kClassEquals;
-        case 36: case 37: case 38: case 39: case 40: case 41: case 116: case 148:
-            return code;
-        default:
-            break;
-    }
-    if ((code >= 6 && code <= 11) || code == 13 || code == 14 || (code >= 16 && code <= 19) ||
-        (code >= 23 && code <= 35) || (code >= 67 && code <= 83))
-        return kClassFunction;
-    return kClassIgnored;
-}
-
 void reset_engine(CoreState& core, Engine& e) {
     // Only levels up to the highest one opened can hold anything; the
     // current level is included in case it was set from outside.

@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "numeric/core_state.h"
+#include "numeric/operators.h"
 #include "numeric/value.h"
 
 namespace zx {
@@ -32,17 +33,6 @@ namespace zx {
 constexpr int kEngineLevels = 10;
 constexpr int kLevelSlots = 3;
 constexpr int kTextLineLimit = 255;
-
-// Classes of operator codes. Brackets, braces, the separators, memory recall
-// and code 148 form classes of their own whose number is the code itself.
-constexpr int kClassAdditive = 0;
-constexpr int kClassMultiplicative = 1;
-constexpr int kClassPower = 2;
-constexpr int kClassFunction = 3;
-constexpr int kClassCalculus = 4;  // also the class of an empty level's top
-constexpr int kClassEquals = 5;
-constexpr int kClassIgnored = 1000;
-int precedence_class(int code);
 
 struct EngineLevel {
     std::array<Value, kLevelSlots> slots{};  // slots[0] is the bottom

@@ -1,11 +1,13 @@
 #include "input/syntax_check.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/pipeline_text.h"
 #include "numeric/error_codes.h"
+#include "numeric/operators.h"
 
 namespace zx {
 
@@ -18,66 +20,53 @@ struct Modes {
     bool literal = false;    // a "{" has been seen
 };
 
-bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
-
-// Every operator of the multiplicative class is binary: "*", "/", the logic
-// operators of the base pads, "mod", the binomial separator and the vector
-// products. Each may stand wherever "and" may (after a value or ")", before
-// a value or "("), so the lists below take the whole class rather than
-// naming its members one by one and forgetting some.
-bool binary_multiplicative(int c) { return precedence_class(c) == kClassMultiplicative; }
-
-bool is_postfix(int c) {
-    return c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 13 || c == 14 || c == 39 || c == 139 ||
-           c == 142 || in(c, 87, 105);
+bool is(int c, Op op) { return c == +op; }
+bool one_of(int c, std::initializer_list<Op> ops) {
+    for (Op op : ops)
+        if (c == +op) return true;
+    return false;
 }
+bool between(int c, Op lo, Op hi) { return c >= +lo && c <= +hi; }
+bool angle_mark(int c) { return between(c, Op::Degrees, Op::Seconds); }
 
+bool is_postfix(int c) { return in_syntax_set(c, kPostfix); }
+
+// The sets widen in the two modes: inside a user function's arguments and
+// inside a literal the separators stand where values and brackets may.
 bool after_close(int c, const Modes& m) {
     if (m.arguments) return true;
-    if (m.literal && in(c, 39, 41)) return true;
-    if (binary_multiplicative(c)) return true;
-    return in(c, 1, 4) || in(c, 6, 15) || c == 20 || c == 37 || c == 42 || c == 64 || in(c, 139, 143) ||
-           c == 16 || c == 17 || in(c, 24, 35) || in(c, 67, 78);
+    if (m.literal && between(c, Op::BraceClose, Op::Comma)) return true;
+    return in_syntax_set(c, kAfterClose);
 }
 
 bool before_open(int c, const Modes& m) {
-    if (m.arguments && c == 41) return true;
-    if (m.literal && (c == 38 || c == 40 || c == 41)) return true;
-    if (binary_multiplicative(c)) return true;
-    return in(c, 1, 4) || c == 9 || in(c, 12, 17) || in(c, 20, 22) || in(c, 24, 37) || c == 42 || c == 43 ||
-           c == 46 || c == 48 || c == 64 || in(c, 67, 78) || in(c, 84, 86) || c == 140 || c == 141 ||
-           c == 143 || c == 149;
+    if (m.arguments && is(c, Op::Comma)) return true;
+    if (m.literal && one_of(c, {Op::BraceOpen, Op::RowSeparator, Op::Comma})) return true;
+    return in_syntax_set(c, kBeforeOpen);
 }
 
 bool after_open(int c, const Modes& m) {
-    if (m.literal && c == 38) return true;
-    return c == 2 || c == 9 || c == 13 || c == 14 || c == 36 || c == 48 || c == 143 || c == 149 || c == 16 ||
-           c == 17 || in(c, 24, 35) || in(c, 67, 78);
+    if (m.literal && is(c, Op::BraceOpen)) return true;
+    return in_syntax_set(c, kAfterOpen);
 }
 
 bool before_value(int c, const Modes& m) {
-    if (m.arguments && c == 41) return true;
-    if (m.literal && (c == 38 || c == 40 || c == 41)) return true;
-    if (binary_multiplicative(c)) return true;
-    return in(c, 1, 4) || c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 12 || c == 15 || c == 20 ||
-           c == 36 || c == 44 || c == 47 || c == 64 || in(c, 87, 89);
+    if (m.arguments && is(c, Op::Comma)) return true;
+    if (m.literal && one_of(c, {Op::BraceOpen, Op::RowSeparator, Op::Comma})) return true;
+    return in_syntax_set(c, kBeforeValue);
 }
 
 bool after_value(int c, const Modes& m) {
-    if (m.arguments && c == 41) return true;
-    if (m.literal && in(c, 39, 41)) return true;
-    if (binary_multiplicative(c)) return true;
-    return in(c, 1, 4) || in(c, 6, 15) || c == 20 || c == 36 || c == 37 || c == 44 || c == 47 || c == 64 ||
-           in(c, 87, 105) || c == 140 || c == 141;
+    if (m.arguments && is(c, Op::Comma)) return true;
+    if (m.literal && between(c, Op::BraceClose, Op::Comma)) return true;
+    return in_syntax_set(c, kAfterValue);
 }
 
-bool function_after_function(int c) {
-    return c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 13 || c == 14 || c == 42 || c == 143;
-}
+bool function_after_function(int c) { return in_syntax_set(c, kFunctionAfterFunction); }
 
-bool is_distribution_kind(int c) { return c == 49 || c == 50 || c == 51 || c == 106; }
-bool is_distribution_name(int c) { return in(c, 52, 55) || c == 149; }
-bool is_construct(int c) { return c == 90 || in(c, 144, 147); }
+bool is_distribution_kind(int c) { return in_syntax_set(c, kDistributionKind); }
+bool is_distribution_name(int c) { return in_syntax_set(c, kDistributionName); }
+bool is_construct(int c) { return in_syntax_set(c, kConstruct); }
 
 bool holds(std::u16string_view payload, char16_t c) { return payload.find(c) != std::u16string_view::npos; }
 
@@ -85,23 +74,25 @@ bool holds(std::u16string_view payload, char16_t c) { return payload.find(c) != 
 int operator_pair(int x, int y, const Modes& m) {
     const int cx = precedence_class(x);
     const int cy = precedence_class(y);
-    if (x == 37 && y == 8) return 55;
-    if (cx == kClassFunction && y == 8) return 60;
-    const bool closing_x = x == 37 || x == 39;
-    const bool opening_x = x == 36 || x == 38;
-    const bool opening_y = y == 36 || y == 38;
+    if (is(x, Op::Close) && is(y, Op::Percent)) return 55;
+    if (cx == kClassFunction && is(y, Op::Percent)) return 60;
+    const bool closing_x = one_of(x, {Op::Close, Op::BraceClose});
+    const bool opening_x = one_of(x, {Op::Open, Op::BraceOpen});
+    const bool opening_y = one_of(y, {Op::Open, Op::BraceOpen});
     const bool ok =
-        (in(x, 87, 89) && (y == 1 || y == 2 || y == 6)) || (is_postfix(x) && (y == 37 || y == 39)) ||
-        (closing_x && after_close(y, m)) ||
-        (closing_x && (y == 1 || y == 2 || y == 139 || y == 140 || y == 142)) ||
-        (before_open(x, m) && opening_y) || ((x == 1 || x == 2 || x == 45 || x == 140) && opening_y) ||
-        (opening_x && after_open(y, m)) ||
-        ((x == 139 || x == 142) && (y == 1 || y == 2 || y == 36 || y == 139 || y == 140 || y == 142)) ||
-        (x == 41 && (m.arguments || m.literal)) || y == 90 || is_distribution_kind(y) ||
-        (cx <= 1 && cy == kClassCalculus) || (cx == kClassFunction && cy != kClassFunction) ||
-        ((cx == 0 || cx == 1) && cy == kClassFunction) ||
+        (angle_mark(x) && one_of(y, {Op::Plus, Op::Minus, Op::SignChange})) ||
+        (is_postfix(x) && one_of(y, {Op::Close, Op::BraceClose})) || (closing_x && after_close(y, m)) ||
+        (closing_x && one_of(y, {Op::Plus, Op::Minus, Op::Transpose, Op::Product, Op::Inverse})) ||
+        (before_open(x, m) && opening_y) ||
+        (one_of(x, {Op::Plus, Op::Minus, Op::Det, Op::Product}) && opening_y) || (opening_x && after_open(y, m)) ||
+        (one_of(x, {Op::Transpose, Op::Inverse}) &&
+         one_of(y, {Op::Plus, Op::Minus, Op::Open, Op::Transpose, Op::Product, Op::Inverse})) ||
+        (is(x, Op::Comma) && (m.arguments || m.literal)) || is(y, Op::Fraction) || is_distribution_kind(y) ||
+        (cx <= kClassMultiplicative && cy == kClassCalculus) || (cx == kClassFunction && cy != kClassFunction) ||
+        ((cx == kClassAdditive || cx == kClassMultiplicative) && cy == kClassFunction) ||
         (cx == kClassFunction && cy == kClassFunction && function_after_function(y)) ||
-        is_distribution_name(x) || x == 46 || y == 46 || x == 40 || y == 40;
+        is_distribution_name(x) || is(x, Op::BetaName) || is(y, Op::BetaName) || is(x, Op::RowSeparator) ||
+        is(y, Op::RowSeparator);
     return ok ? 0 : 70;
 }
 
@@ -175,19 +166,21 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
             if (!left.is_operator()) break;
             if (toks.size() == 1) return fail(10);
             const int c = left.code;
-            if (precedence_class(c) == kClassFunction || c == 37 || c == 39 || in(c, 87, 105)) break;
+            if (precedence_class(c) == kClassFunction || one_of(c, {Op::Close, Op::BraceClose}) ||
+                between(c, Op::Degrees, Op::SiAtto))
+                break;
             return fail(20);
         }
         const PipeToken& right = toks[i + 1];
         if (right.is_operator()) y = right.code;
 
-        if (x == 38 && !modes.literal) {
+        if (is(x, Op::BraceOpen) && !modes.literal) {
             modes.literal = true;
             ++i;
             continue;
         }
         if (left.kind == TokenKind::Function && !modes.arguments) {
-            if (right.is_op(36)) modes.arguments = true;
+            if (right.is_op(+Op::Open)) modes.arguments = true;
             ++i;
             continue;
         }
@@ -200,7 +193,7 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
         }
         if (left.is_operator() && is_construct(x)) {
             int end = 0;
-            if (x == 90 && compute_fraction(ctx, working_text(), left.pos, true, end) == 1) {
+            if (is(x, Op::Fraction) && compute_fraction(ctx, working_text(), left.pos, true, end) == 1) {
                 i = index_at(toks, end);
                 continue;
             }
@@ -223,15 +216,16 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
             const int rule = operator_pair(x, y, modes);
             if (rule != 0) return fail(rule);
         } else if (left.is_operator() && is_value(right)) {
-            if ((x == 44 && holds(right.payload, u'.')) || (in(x, 87, 89) || x == 64 ? holds(right.payload, u'j') : false))
+            if ((is(x, Op::Binomial) && holds(right.payload, u'.')) ||
+                (angle_mark(x) || is(x, Op::ComplexAngle) ? holds(right.payload, u'j') : false))
                 return fail(75);
-            if (!(x == 18 || x == 19 || before_value(x, modes))) return fail(80);
+            if (!(one_of(x, {Op::TenPower, Op::ExpPower}) || before_value(x, modes))) return fail(80);
         } else if (is_value(left) && right.is_operator()) {
-            if ((holds(left.payload, u'.') && (y == 9 || y == 44)) ||
-                ((y == 64 || in(y, 87, 89)) && holds(left.payload, u'j')))
+            if ((holds(left.payload, u'.') && one_of(y, {Op::Factorial, Op::Binomial})) ||
+                ((is(y, Op::ComplexAngle) || angle_mark(y)) && holds(left.payload, u'j')))
                 return fail(85);
-            if (!(y == 39 && modes.literal)) {
-                if (y == 18 || y == 19) return fail(86);
+            if (!(is(y, Op::BraceClose) && modes.literal)) {
+                if (one_of(y, {Op::TenPower, Op::ExpPower})) return fail(86);
                 if (!(after_value(y, modes) || precedence_class(y) == kClassFunction)) return fail(90);
             }
         }
