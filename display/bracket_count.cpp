@@ -6,11 +6,11 @@
 namespace zx {
 
 void count_bracket_code(int code, BracketCounters& counters) {
-    switch (code) {
-        case 36: ++counters.round; break;
-        case 37: --counters.round; break;
-        case 38: ++counters.brace; break;
-        case 39: --counters.brace; break;
+    switch (static_cast<Op>(code)) {
+        case Op::Open: ++counters.round; break;
+        case Op::Close: --counters.round; break;
+        case Op::BraceOpen: ++counters.brace; break;
+        case Op::BraceClose: --counters.brace; break;
         default: break;
     }
 }

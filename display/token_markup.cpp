@@ -3,24 +3,18 @@
 #include <string_view>
 
 #include "display/operator_markup.h"
+#include "numeric/operators.h"
 
 namespace zx {
 
 namespace {
 
-bool starts_exponent(int code) { return code == 12 || code == 15 || code == 18 || code == 19; }
+bool starts_exponent(int code) {
+    return code == +Op::Root || code == +Op::Power || code == +Op::TenPower || code == +Op::ExpPower;
+}
 
-bool is_calculus_sign(int code) { return (code >= 144 && code <= 147) || code == 91; }
-
-// Codes that take their markup instead of their display name.
-bool has_operator_markup(int code) {
-    switch (code) {
-        case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 14: case 15:
-        case 18: case 19: case 42: case 54: case 64: case 101: case 149:
-            return true;
-        default:
-            return code >= 139 && code <= 147;
-    }
+bool is_calculus_sign(int code) {
+    return (code >= +Op::Sum && code <= +Op::Derivative) || code == +Op::DisplayR;
 }
 
 bool is_glyph_payload(const CodeToken& t) {
@@ -92,7 +86,7 @@ long binomial_open(const std::vector<CodeToken>& tokens, std::size_t i, int curs
     const std::size_t n = tokens.size();
     if (i + 1 >= n) return -1;
     const CodeToken& close = tokens[i + 1];
-    if (!close.is_operator() || close.code() != 37) return -1;
+    if (!close.is_operator() || close.code() != +Op::Close) return -1;
     // Walk left from i: values up to the comma 44, values up to "(".
     long comma = -1;
     for (long j = static_cast<long>(i); j >= 0; --j) {
@@ -101,11 +95,11 @@ long binomial_open(const std::vector<CodeToken>& tokens, std::size_t i, int curs
         if (!t.is_operator()) continue;
         int code = t.code();
         if (comma < 0) {
-            if (code != 44 || j == static_cast<long>(i)) return -1;  // a token after the comma
+            if (code != +Op::Binomial || j == static_cast<long>(i)) return -1;  // a token after the comma
             comma = j;
             continue;
         }
-        if (code != 36 || j + 1 == comma) return -1;  // a token before the comma
+        if (code != +Op::Open || j + 1 == comma) return -1;  // a token before the comma
         // Cursor positions inside the pair: from just after "(" to just
         // before ")". In from-end numbers ")" is q and "(" is p.
         const long q = static_cast<long>(n) - static_cast<long>(i + 1);
@@ -148,8 +142,8 @@ TokenMarkup token_markup(const std::vector<CodeToken>& tokens, int k, int font_h
         case TokenKind::Matrix: {
             int code = t.code();
             count_bracket_code(code, counters);
-            if (has_operator_markup(code)) out.markup = operator_markup(code, font_height);
-            else out.markup = std::u16string(operator_display_name(code));
+            out.markup = operator_markup(code, font_height);
+            if (out.markup.empty()) out.markup = std::u16string(operator_display_name(code));
             return out;
         }
         case TokenKind::Number:
@@ -159,7 +153,7 @@ TokenMarkup token_markup(const std::vector<CodeToken>& tokens, int k, int font_h
             const int left_code = left && left->is_operator() ? left->code() : 0;
             if (starts_exponent(left_code)) {
                 out.markup = u":H" + decimal_text(h);
-                if (left_code == 12) {
+                if (left_code == +Op::Root) {
                     out.markup += u":G69:S1/";
                     out.covers = 2;
                 }

@@ -128,7 +128,7 @@ int decide(CoreState& core, EngineLevel& l) {
     int r = 1;
     switch (b) {
         case kClassCalculus:
-            if (in(a, {0, 1, 2, 5, kClose})) {
+            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
                 apply_to(core, input, input.pending_op);
@@ -146,9 +146,9 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassAdditive:
-            if (in(a, {0, 5})) {
+            if (in(a, {kClassAdditive, kClassEquals})) {
                 combine(core, l, top_of(l), input);
-            } else if (in(a, {1, 2, kClose, kBraceClose, 148})) {
+            } else if (in(a, {kClassMultiplicative, kClassPower, kClose, kBraceClose, +Op::Op148})) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
                 r = push(core, l);
@@ -156,9 +156,9 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassMultiplicative:
-            if (in(a, {0, 1, 5})) {
+            if (in(a, {kClassAdditive, kClassMultiplicative, kClassEquals})) {
                 combine(core, l, top_of(l), input);
-            } else if (in(a, {2, kClose, kBraceClose})) {
+            } else if (in(a, {kClassPower, kClose, kBraceClose})) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
                 if (number) {
@@ -171,7 +171,7 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassPower:
-            if (in(a, {0, 1, 2, 5, kClose})) {
+            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
                 combine(core, l, top_of(l), input);
             } else if (a == kClassFunction) {
                 if (input.pending_op == kSignChange && number) {
@@ -187,7 +187,7 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassFunction:
-            if (in(a, {0, 1, 2, 5, kClose})) {
+            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
                 take_operator(l);
             } else if (a == kClassFunction) {
                 // Chained functions act on the result. (A sign change after
@@ -203,7 +203,7 @@ int decide(CoreState& core, EngineLevel& l) {
             top_of(l).entry_kind = 2;
             break;
         case kClose:
-            if (in(a, {0, 1, 2, 5, kClose})) {
+            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
                 take_operator_and_kind(l);
             } else if (a == kClassFunction) {
                 apply_to(core, top_of(l), input.pending_op);
@@ -229,7 +229,7 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kBraceClose:
-            if (in(a, {0, 1, kBraceOpen})) {
+            if (in(a, {kClassAdditive, kClassMultiplicative, kBraceOpen})) {
                 take_operator(l);
             } else if (a == kClassFunction) {
                 take_operator(l);
@@ -241,7 +241,7 @@ int decide(CoreState& core, EngineLevel& l) {
         case kRecall:
             take_operator(l);
             break;
-        case 148:
+        case +Op::Op148:
             if (a == kClose) {
                 top_of(l) = input;
                 top_of(l).set_type(ValueType::Angle);
@@ -316,7 +316,7 @@ void publish(CoreState& core, Engine& e) {
         default: break;
     }
     e.display.unit = static_cast<int32_t>(core.angle_unit());
-    e.display.pending_op = 0;
+    e.display.pending_op = +Op::None;
     if (step_run(core)) format_result(core, e);
 }
 
@@ -565,7 +565,8 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     if (letter || op != kOpen) return feed_with(core, e, op, value, letter ? 1 : 0, state);
 
     // A plain number followed by "(".
-    if (prev == 12 || prev == 15 || prev == 46 || prev == 64 || step_run(core))
+    if (prev == +Op::Root || prev == +Op::Power || prev == +Op::BetaName || prev == +Op::ComplexAngle ||
+        step_run(core))
         return feed_with(core, e, kOpen, value, 0, state);
     if (value > 0.0 && prev != kTimes) {
         int r = feed_with(core, e, kTimes, value, 0, state);

@@ -57,7 +57,7 @@ struct PipeToken {
     int code = 0;  // operator code of ":O" and ":M" tokens, else 0
     std::u16string_view payload;
     int end() const { return pos + len; }
-    bool is_op(int c) const { return kind == TokenKind::Operator && code == c; }
+    bool is_op(Op c) const { return kind == TokenKind::Operator && code == +c; }
     bool is_operator() const { return kind == TokenKind::Operator; }
     bool is_number() const { return kind == TokenKind::Number; }
 };

@@ -49,7 +49,7 @@ struct Construct {
 
 enum class Parse { Complete, Unfinished, Malformed };
 
-bool is_calculus(const PipeToken& t) { return t.is_operator() && t.code >= 144 && t.code <= 147; }
+bool is_calculus(const PipeToken& t) { return t.is_operator() && t.code >= +Op::Sum && t.code <= +Op::Derivative; }
 
 // Collects a bound up to the next separator outside its own brackets.
 Parse collect_bound(std::u16string_view text, const std::vector<PipeToken>& toks, size_t& j,
@@ -57,8 +57,8 @@ Parse collect_bound(std::u16string_view text, const std::vector<PipeToken>& toks
     const size_t start = j;
     int depth = 0;
     for (; j < toks.size(); ++j) {
-        if (depth == 0 && toks[j].is_op(41)) break;
-        if (depth == 0 && toks[j].is_op(37)) return Parse::Malformed;  // the construct closed early
+        if (depth == 0 && toks[j].is_op(Op::Comma)) break;
+        if (depth == 0 && toks[j].is_op(Op::Close)) return Parse::Malformed;  // the construct closed early
         depth += depth_change(toks[j]);
         if (depth < 0) depth = 0;
     }
@@ -80,11 +80,11 @@ Parse parse_construct(std::u16string_view text, const std::vector<PipeToken>& to
         L.var = toks[j].letter;
         ++j;
         if (j >= toks.size()) return Parse::Unfinished;
-        if (!toks[j].is_op(36)) return Parse::Malformed;
+        if (!toks[j].is_op(Op::Open)) return Parse::Malformed;
         ++j;
         Parse p = collect_bound(text, toks, j, L.lower);
         if (p != Parse::Complete) return p;
-        if (L.op != 147) {
+        if (L.op != +Op::Derivative) {
             p = collect_bound(text, toks, j, L.upper);
             if (p != Parse::Complete) return p;
         }
@@ -102,7 +102,7 @@ Parse parse_construct(std::u16string_view text, const std::vector<PipeToken>& to
                 nested = true;
                 break;
             }
-            if (depth == 0 && (t.is_op(37) || t.is_op(39))) break;
+            if (depth == 0 && (t.is_op(Op::Close) || t.is_op(Op::BraceClose))) break;
             depth += depth_change(t);
         }
         if (nested) continue;
@@ -117,7 +117,7 @@ Parse parse_construct(std::u16string_view text, const std::vector<PipeToken>& to
         const size_t start = j;
         int depth = L.open_depth;
         for (; j < toks.size(); ++j) {
-            if (depth == 0 && (toks[j].is_op(37) || toks[j].is_op(39))) break;
+            if (depth == 0 && (toks[j].is_op(Op::Close) || toks[j].is_op(Op::BraceClose))) break;
             depth += depth_change(toks[j]);
             if (depth < 0) depth = 0;
         }
@@ -137,9 +137,9 @@ long term_cost(std::u16string_view text) {
     long cost = static_cast<long>(text.size()) + 8;
     for (const PipeToken& t : toks) {
         if (!t.is_operator()) continue;
-        if (t.code == 51) cost += 1200;
-        if (t.code == 50 || t.code == 106) cost += 250;
-        if (t.code == 49) cost += 30;
+        if (t.code == +Op::InverseDistribution) cost += 1200;
+        if (t.code == +Op::Distribution || t.code == +Op::ProbabilityBetween) cost += 250;
+        if (t.code == +Op::Density) cost += 30;
     }
     return cost;
 }
@@ -153,8 +153,9 @@ bool needs_passes(std::u16string_view text) {
     auto value = [](const PipeToken& t) { return t.is_number() || t.kind == TokenKind::Variable; };
     for (size_t i = 0; i < toks.size(); ++i) {
         const PipeToken& t = toks[i];
-        if (t.is_operator() && (t.code == 49 || t.code == 50 || t.code == 51 || t.code == 106 || t.code == 90 ||
-                                (t.code >= 87 && t.code <= 89)))
+        if (t.is_operator() && (t.code == +Op::Density || t.code == +Op::Distribution ||
+                                t.code == +Op::InverseDistribution || t.code == +Op::ProbabilityBetween ||
+                                t.code == +Op::Fraction || (t.code >= +Op::Degrees && t.code <= +Op::Seconds)))
             return true;
         if (i + 1 < toks.size() && value(t) && value(toks[i + 1])) return true;
     }
@@ -186,14 +187,14 @@ public:
         double lower = 0.0, upper = 0.0;
         int rc = term(L.lower, k, lower_needs_[k], lower);
         if (rc != kSuccess) return rc;
-        if (L.op != 147) {
+        if (L.op != +Op::Derivative) {
             rc = term(L.upper, k, upper_needs_[k], upper);
             if (rc != kSuccess) return rc;
         }
-        switch (L.op) {
-        case 144:
-        case 145: return series(k, L.op == 144, lower, upper, result);
-        case 146: return integral(k, lower, upper, result);
+        switch (static_cast<Op>(L.op)) {
+        case Op::Sum:
+        case Op::Prod: return series(k, L.op == +Op::Sum, lower, upper, result);
+        case Op::Integral: return integral(k, lower, upper, result);
         default: return derivative(k, lower, result);
         }
     }
@@ -323,7 +324,8 @@ int compute_calculus(PipelineContext& ctx, std::u16string& work, int pos, bool c
     }
 
     const int innermost = c.levels[c.count - 1].op;
-    if (innermost == 146 || innermost == 147) ctx.core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Rad);
+    if (innermost == +Op::Integral || innermost == +Op::Derivative)
+        ctx.core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Rad);
 
     Evaluator ev(ctx, c);
     double value = 0.0;

@@ -35,13 +35,14 @@ struct Template {
 };
 
 bool is_kind(const PipeToken& t) {
-    return t.is_operator() && (t.code == 49 || t.code == 50 || t.code == 51 || t.code == 106);
+    return t.is_operator() && (t.code == +Op::Density || t.code == +Op::Distribution ||
+                               t.code == +Op::InverseDistribution || t.code == +Op::ProbabilityBetween);
 }
 
 // Collects tokens from j up to the first terminator outside the argument's
 // own brackets; j ends on the terminator (or at the end). Returns the text.
 std::u16string_view collect(std::u16string_view text, const std::vector<PipeToken>& toks, size_t& j,
-                            int terminator) {
+                            Op terminator) {
     const size_t start = j;
     int depth = 0;
     for (; j < toks.size(); ++j) {
@@ -58,14 +59,14 @@ bool read_template(std::u16string_view text, const std::vector<PipeToken>& toks,
     t.to = toks[i].end();
     size_t j = i + 1;
     auto mark = [&](size_t k) { t.to = toks[k].end(); };
-    if (j >= toks.size() || !toks[j].is_op(36)) return false;
+    if (j >= toks.size() || !toks[j].is_op(Op::Open)) return false;
     mark(j++);
-    if (t.kind == 106) {
-        t.a = collect(text, toks, j, 41);
+    if (t.kind == +Op::ProbabilityBetween) {
+        t.a = collect(text, toks, j, Op::Comma);
         if (j >= toks.size()) return false;
         mark(j++);
     }
-    t.z = collect(text, toks, j, 41);
+    t.z = collect(text, toks, j, Op::Comma);
     if (j >= toks.size()) return false;
     mark(j++);
     while (j < toks.size() && !(toks[j].is_operator() && is_distribution_code(toks[j].code))) mark(j++);
@@ -73,18 +74,18 @@ bool read_template(std::u16string_view text, const std::vector<PipeToken>& toks,
     t.dist = toks[j].code;
     t.has_dist = true;
     mark(j++);
-    if (j >= toks.size() || !toks[j].is_op(36)) return false;
+    if (j >= toks.size() || !toks[j].is_op(Op::Open)) return false;
     mark(j++);
     const bool two = distribution_parameter_count(t.dist) == 2;
-    t.p1 = collect(text, toks, j, two ? 41 : 37);
+    t.p1 = collect(text, toks, j, two ? Op::Comma : Op::Close);
     if (j >= toks.size()) return false;
     mark(j++);
     if (two) {
-        t.p2 = collect(text, toks, j, 37);
+        t.p2 = collect(text, toks, j, Op::Close);
         if (j >= toks.size()) return false;
         mark(j++);
     }
-    if (j >= toks.size() || !toks[j].is_op(37)) return false;
+    if (j >= toks.size() || !toks[j].is_op(Op::Close)) return false;
     mark(j);
     t.complete = true;
     return true;
@@ -145,9 +146,9 @@ int compute_distributions(PipelineContext& ctx, std::u16string& work, int pos, b
         if (rc != kSuccess || !t.complete) return 0;
         // For the interval the first argument is the lower bound a and the
         // second the upper bound b.
-        if (t.kind == 51 && !(z > 0.0)) return 0;
-        if (t.kind == 106 && needs_nonnegative(t.dist) && !(a >= 0.0 && z >= 0.0)) return 0;
-        if ((t.kind == 49 || t.kind == 50) && needs_nonnegative(t.dist) && !(z >= 0.0)) return 0;
+        if (t.kind == +Op::InverseDistribution && !(z > 0.0)) return 0;
+        if (t.kind == +Op::ProbabilityBetween && needs_nonnegative(t.dist) && !(a >= 0.0 && z >= 0.0)) return 0;
+        if ((t.kind == +Op::Density || t.kind == +Op::Distribution) && needs_nonnegative(t.dist) && !(z >= 0.0)) return 0;
         switch (t.dist) {
         case +Op::DistNormal: return (!t.p1.empty() && !t.p2.empty() && p2 > 0.0) ? 1 : 0;
         case +Op::DistT:
@@ -160,11 +161,11 @@ int compute_distributions(PipelineContext& ctx, std::u16string& work, int pos, b
     if (rc != kSuccess) return rc;
 
     double value = 0.0;
-    switch (t.kind) {
-    case 49: value = density(t.dist, z, p1, p2); break;
-    case 50: value = distribution(t.dist, z, p1, p2); break;
-    case 106: value = interval_probability(t.dist, a, z, p1, p2); break;
-    case 51:
+    switch (static_cast<Op>(t.kind)) {
+    case Op::Density: value = density(t.dist, z, p1, p2); break;
+    case Op::Distribution: value = distribution(t.dist, z, p1, p2); break;
+    case Op::ProbabilityBetween: value = interval_probability(t.dist, a, z, p1, p2); break;
+    case Op::InverseDistribution:
         if (z > 1.0) {
             ctx.core.hint_text = u"error by input";
             value = 0.0;

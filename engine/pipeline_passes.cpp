@@ -21,15 +21,16 @@ bool starts_with(std::u16string_view s, std::u16string_view prefix) {
 }
 
 bool is_dms_unit(const PipeToken& t) {
-    return t.is_operator() && (t.code == 87 || t.code == 88 || t.code == 89);
+    return t.is_operator() && (t.code == +Op::Degrees || t.code == +Op::Minutes || t.code == +Op::Seconds);
 }
 
 bool is_distribution_kind(const PipeToken& t) {
-    return t.is_operator() && (t.code == 49 || t.code == 50 || t.code == 51 || t.code == 106);
+    return t.is_operator() && (t.code == +Op::Density || t.code == +Op::Distribution ||
+                               t.code == +Op::InverseDistribution || t.code == +Op::ProbabilityBetween);
 }
 
 bool is_calculus_operator(const PipeToken& t) {
-    return t.is_operator() && t.code >= 144 && t.code <= 147;
+    return t.is_operator() && t.code >= +Op::Sum && t.code <= +Op::Derivative;
 }
 
 // An argument token's number, or -1 for the plotted variable (no number).
@@ -104,7 +105,7 @@ int expand_user_functions(PipelineContext& ctx, std::u16string& work, bool& foun
         return u":O36" + body + u":O37";
     };
 
-    if (i + 1 >= toks.size() || !toks[i + 1].is_op(36)) {
+    if (i + 1 >= toks.size() || !toks[i + 1].is_op(Op::Open)) {
         if (!replace_span(ctx.core, work, toks[i].pos, toks[i].len, wrap(expr))) return kErrInputToLong;
         return kSuccess;
     }
@@ -119,13 +120,13 @@ int expand_user_functions(PipelineContext& ctx, std::u16string& work, bool& foun
     bool closed = false;
     for (size_t j = i + 2; j < toks.size(); ++j) {
         const PipeToken& t = toks[j];
-        if (depth == 0 && t.is_op(41)) {
+        if (depth == 0 && t.is_op(Op::Comma)) {
             args.push_back(token_span(text, toks, start, j));
             arg_tokens.push_back(static_cast<int>(j - start));
             start = j + 1;
             continue;
         }
-        if (depth == 0 && (t.is_op(37) || t.is_op(39))) {
+        if (depth == 0 && (t.is_op(Op::Close) || t.is_op(Op::BraceClose))) {
             args.push_back(token_span(text, toks, start, j));
             arg_tokens.push_back(static_cast<int>(j - start));
             end_index = j + 1;
@@ -185,7 +186,7 @@ int convert_dms(PipelineContext& ctx, std::u16string& work, bool& found) {
     std::u16string_view parts[3];
     size_t j = i;
     while (j + 1 < toks.size() && toks[j].is_number() && is_dms_unit(toks[j + 1])) {
-        parts[toks[j + 1].code - 87] = toks[j].payload;  // a unit given twice keeps the last
+        parts[toks[j + 1].code - +Op::Degrees] = toks[j].payload;  // a unit given twice keeps the last
         j += 2;
     }
     double sum = 0.0;
@@ -219,10 +220,10 @@ int compute_fraction(PipelineContext& ctx, std::u16string& work, int pos, bool c
     std::vector<PipeToken> toks;
     split_tokens(work, toks);
     size_t i = 0;
-    while (i < toks.size() && !(toks[i].pos >= pos && toks[i].is_op(90))) ++i;
+    while (i < toks.size() && !(toks[i].pos >= pos && toks[i].is_op(Op::Fraction))) ++i;
     if (i == toks.size()) return 0;
-    // The template: 90 ( a , b / c ); the operators must come in this order.
-    static constexpr int kOrder[4] = {36, 41, 4, 37};
+    // The template: f ( a , b / c ); the operators must come in this order.
+    static constexpr int kOrder[4] = {+Op::Open, +Op::Comma, +Op::Divide, +Op::Close};
     std::u16string_view part[3];
     bool seen[3] = {false, false, false};
     int stage = 0;  // operators matched so far
@@ -241,7 +242,7 @@ int compute_fraction(PipelineContext& ctx, std::u16string& work, int pos, bool c
         part[slot] = t.payload;
     }
     if (stage < 4) return 0;
-    if (j < toks.size() && toks[j].is_op(90)) {
+    if (j < toks.size() && toks[j].is_op(Op::Fraction)) {
         ctx.core.set_error(kErrSyntax);
         return 0;
     }
@@ -269,16 +270,16 @@ bool move_determinant(std::u16string& work) {
     for (;;) {
         split_tokens(work, toks);
         size_t i = 0;
-        while (i < toks.size() && !toks[i].is_op(45)) ++i;
+        while (i < toks.size() && !toks[i].is_op(Op::Det)) ++i;
         if (i == toks.size()) return moved;
         const size_t det_pos = static_cast<size_t>(toks[i].pos);
         const size_t det_len = static_cast<size_t>(toks[i].len);
         size_t open = i + 1;
-        while (open < toks.size() && !toks[open].is_op(36) && !toks[open].is_op(38)) ++open;
+        while (open < toks.size() && !toks[open].is_op(Op::Open) && !toks[open].is_op(Op::BraceOpen)) ++open;
         size_t close = toks.size();
         if (open < toks.size()) {
-            const int opening = toks[open].code;
-            const int closing = opening + 1;
+            const Op opening = toks[open].is_op(Op::Open) ? Op::Open : Op::BraceOpen;
+            const Op closing = opening == Op::Open ? Op::Close : Op::BraceClose;
             int depth = 0;
             for (size_t k = open; k < toks.size(); ++k) {
                 if (toks[k].is_op(opening)) ++depth;
@@ -305,7 +306,7 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
     split_tokens(work, toks);
     size_t i = 0;
     while (i < toks.size()) {
-        if (!toks[i].is_op(38)) {
+        if (!toks[i].is_op(Op::BraceOpen)) {
             ++i;
             continue;
         }
@@ -314,7 +315,8 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
         for (; j <= toks.size(); ++j) {
             const bool at_end = j == toks.size();
             const bool separator =
-                !at_end && (toks[j].is_op(41) || toks[j].is_op(40) || toks[j].is_op(39) || toks[j].is_op(38));
+                !at_end && (toks[j].is_op(Op::Comma) || toks[j].is_op(Op::RowSeparator) ||
+                            toks[j].is_op(Op::BraceClose) || toks[j].is_op(Op::BraceOpen));
             if (!at_end && !separator) continue;
             if (j > start) {
                 const std::u16string element(token_span(work, toks, start, j));
@@ -328,7 +330,7 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
                 split_tokens(work, toks);
                 j = start + 1;  // the separator now follows the one number token
             }
-            if (j >= toks.size() || toks[j].is_op(39) || toks[j].is_op(38)) break;
+            if (j >= toks.size() || toks[j].is_op(Op::BraceClose) || toks[j].is_op(Op::BraceOpen)) break;
             start = j + 1;
         }
         i = j;  // the search goes on with the next "{"
@@ -337,7 +339,7 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
 }
 
 namespace {
-bool is_si_prefix(const PipeToken& t) { return t.is_operator() && t.code >= 92 && t.code <= 105; }
+bool is_si_prefix(const PipeToken& t) { return t.is_operator() && t.code >= +Op::SiTera && t.code <= +Op::SiAtto; }
 }  // namespace
 
 void apply_si_prefixes(std::u16string& text) {
@@ -357,11 +359,11 @@ void apply_si_prefixes(std::u16string& text) {
         if (!is_si_prefix(t)) continue;
         static constexpr double kMultiplier[14] = {1e12, 1e9,  1e6,  1e3,   100,   10,    0.1,
                                                    0.01, 1e-3, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18};
-        const int idx = t.code - 92;
+        const int idx = t.code - +Op::SiTera;
         char buf[64];
-        if (t.code == 96 || t.code == 97)
+        if (t.code == +Op::SiHecto || t.code == +Op::SiDeca)
             std::snprintf(buf, sizeof buf, ":D%d", static_cast<int>(kMultiplier[idx]));
-        else if (t.code == 98 || t.code == 99)
+        else if (t.code == +Op::SiDeci || t.code == +Op::SiCenti)
             std::snprintf(buf, sizeof buf, ":D%f", kMultiplier[idx]);
         else
             std::snprintf(buf, sizeof buf, ":D%e", kMultiplier[idx]);
@@ -403,7 +405,7 @@ int pipe::compute_constructs(PipelineContext& ctx, std::u16string& work, std::ve
             split_tokens(work, toks);
             continue;
         }
-        if (t.is_op(90)) {
+        if (t.is_op(Op::Fraction)) {
             if (compute_fraction(ctx, work, t.pos, false, end) != 1) {
                 ctx.core.hint_text = u"Error";
                 return kFractionFailed;
@@ -457,11 +459,11 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
     if (rc == kFractionFailed) return kSuccess;  // the hint says "Error"
     if (rc != kSuccess) return rc;
 
-    if (any([](const PipeToken& t) { return t.is_op(45); })) {
+    if (any([](const PipeToken& t) { return t.is_op(Op::Det); })) {
         move_determinant(work);
         split_tokens(work, toks);
     }
-    if (any([](const PipeToken& t) { return t.is_op(38); })) {
+    if (any([](const PipeToken& t) { return t.is_op(Op::BraceOpen); })) {
         rc = evaluate_literal_elements(ctx, work);
         if (rc != kSuccess) return rc;
         split_tokens(work, toks);

@@ -79,8 +79,8 @@ std::u16string_view token_span(std::u16string_view text, const std::vector<PipeT
 
 int depth_change(const PipeToken& t) {
     if (t.kind != TokenKind::Operator) return 0;
-    if (t.code == 36 || t.code == 38) return 1;
-    if (t.code == 37 || t.code == 39) return -1;
+    if (t.code == +Op::Open || t.code == +Op::BraceOpen) return 1;
+    if (t.code == +Op::Close || t.code == +Op::BraceClose) return -1;
     return 0;
 }
 

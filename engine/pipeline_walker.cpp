@@ -30,12 +30,13 @@ struct PendingFunction {
 };
 
 bool is_postfix(int code) {
-    return (code >= 6 && code <= 11) || code == 13 || code == 14 || code == 42 || code == 143;
+    return (code >= +Op::SignChange && code <= +Op::CubeRoot) || code == +Op::Square || code == +Op::Cube ||
+           code == +Op::Abs || code == +Op::Norm;
 }
 
-bool is_trig(int code) { return (code >= 24 && code <= 35) || (code >= 67 && code <= 78); }
+bool is_trig(int code) { return (code >= +Op::Sin && code <= +Op::Atanh) || (code >= +Op::Sec && code <= +Op::Actnh); }
 
-bool acts_on_current(int code) { return code == 45 || code == 139 || code == 142; }
+bool acts_on_current(int code) { return code == +Op::Det || code == +Op::Transpose || code == +Op::Inverse; }
 
 // One entry: the current operator becomes code and the text is fed with the
 // given entry state.
@@ -109,7 +110,7 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
                 if (rc != kSuccess) return rc;
                 continue;
             }
-            if ((code == 18 || code == 19) && u && u->is_number()) {
+            if ((code == +Op::TenPower || code == +Op::ExpPower) && u && u->is_number()) {
                 rc = feed(core, engine, code, 2, u->payload.substr(0, kEntryTextLimit));
                 waiting = false;
                 ++i;
@@ -125,8 +126,8 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
         if (rc != kSuccess) return rc;
         if (depth == 0) continue;
         for (int k = 0; k < depth; ++k) {
-            if (code == 36) ++stack[static_cast<size_t>(k)].opened;
-            if (code == 37) ++stack[static_cast<size_t>(k)].closed;
+            if (code == +Op::Open) ++stack[static_cast<size_t>(k)].opened;
+            if (code == +Op::Close) ++stack[static_cast<size_t>(k)].closed;
         }
         for (int k = 0; k < depth;) {
             const PendingFunction f = stack[static_cast<size_t>(k)];

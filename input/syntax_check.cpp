@@ -180,7 +180,7 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
             continue;
         }
         if (left.kind == TokenKind::Function && !modes.arguments) {
-            if (right.is_op(+Op::Open)) modes.arguments = true;
+            if (right.is_op(Op::Open)) modes.arguments = true;
             ++i;
             continue;
         }

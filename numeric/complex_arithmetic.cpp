@@ -7,6 +7,7 @@
 
 #include "numeric/arithmetic.h"
 #include "numeric/error_codes.h"
+#include "numeric/operators.h"
 
 namespace zx {
 
@@ -162,26 +163,26 @@ int complex_operator(CoreState& st, Value& left, int code, const Value& right) {
     const P a = read_operand(st, left);
     const P b = read_operand(st, right);
     P r{};
-    switch (code) {
-        case 1:  // "+"
+    switch (static_cast<Op>(code)) {
+        case Op::Plus:  // "+"
             r = c_add(a, b);
             break;
-        case 2:  // "-"
+        case Op::Minus:  // "-"
             r = c_sub(a, b);
             break;
-        case 3:  // "*"
+        case Op::Times:  // "*"
             r = c_mul(a, b);
             break;
-        case 4:  // "/"
+        case Op::Divide:  // "/"
             r = c_div(a, b);
             break;
-        case 12:  // "xwzly": e^(ln a / b)
+        case Op::Root:  // "xwzly": e^(ln a / b)
             r = c_exp_of(c_div(c_ln(a), b));
             break;
-        case 15:  // "x^y": e^(b ln a)
+        case Op::Power:  // "x^y": e^(b ln a)
             r = c_exp_of(c_mul(b, c_ln(a)));
             break;
-        case 64: {  // angle operator: the real part of b is the angle as typed
+        case Op::ComplexAngle: {  // angle operator: the real part of b is the angle as typed
             const RectPair bb = polar_to_rect(b.r, b.theta);
             left.data[1] = bb.x;
             return kSuccess;
@@ -200,50 +201,50 @@ int complex_function(CoreState& st, Value& dest, int code, const Value& arg) {
     RectPair rect{};
     bool is_rect = true;
     P polar{};
-    switch (code) {
-        case 5:  // "=": normalised on the way
+    switch (static_cast<Op>(code)) {
+        case Op::Equals:  // "=": normalised on the way
             rect = xy;
             break;
-        case 6:  // "+/-"
+        case Op::SignChange:  // "+/-"
             rect = {-xy.x, -xy.y};
             break;
-        case 24:
+        case Op::Sin:
             rect = r_sin(xy);
             break;
-        case 25:
+        case Op::Cos:
             rect = r_cos(xy);
             break;
-        case 26:
+        case Op::Tan:
             rect = r_tan(xy);
             break;
-        case 30:
+        case Op::Sinh:
             rect = r_sinh(xy);
             break;
-        case 31:
+        case Op::Cosh:
             rect = r_cosh(xy);
             break;
-        case 32:
+        case Op::Tanh:
             rect = r_tanh(xy);
             break;
-        case 67:  // "sec"
+        case Op::Sec:  // "sec"
             rect = r_reciprocal_of(r_cos(xy));
             break;
-        case 68:  // "csc"
+        case Op::Csc:  // "csc"
             rect = r_reciprocal_of(r_sin(xy));
             break;
-        case 69:  // "ctan"
+        case Op::Ctan:  // "ctan"
             rect = r_reciprocal_of(r_tan(xy));
             break;
-        case 73:  // "sech"
+        case Op::Sech:  // "sech"
             rect = r_reciprocal_of(r_cosh(xy));
             break;
-        case 74:  // "csch"
+        case Op::Csch:  // "csch"
             rect = r_reciprocal_of(r_sinh(xy));
             break;
-        case 75:  // "ctnh"
+        case Op::Ctnh:  // "ctnh"
             rect = r_reciprocal_of(r_tanh(xy));
             break;
-        case 19:  // "e^x": modulus e^x, angle y, computed directly
+        case Op::ExpPower:  // "e^x": modulus e^x, angle y, computed directly
             write_whole(st, dest, {std::exp(xy.x), xy.y});
             return kSuccess;
         default:
@@ -255,62 +256,62 @@ int complex_function(CoreState& st, Value& dest, int code, const Value& arg) {
         return kSuccess;
     }
 
-    switch (code) {
-        case 7:
+    switch (static_cast<Op>(code)) {
+        case Op::Reciprocal:
             polar = c_recip(z);
             break;
-        case 10:
+        case Op::SquareRoot:
             polar = c_sqrt(z);
             break;
-        case 11:
+        case Op::CubeRoot:
             polar = c_cbrt(z);
             break;
-        case 13:
+        case Op::Square:
             polar = c_square(z);
             break;
-        case 14:
+        case Op::Cube:
             polar = c_cube(z);
             break;
-        case 16:
+        case Op::Lg:
             polar = c_lg(z);
             break;
-        case 17:
+        case Op::Ln:
             polar = c_ln(z);
             break;
-        case 27:
+        case Op::Asin:
             polar = c_asin(z);
             break;
-        case 28:
+        case Op::Acos:
             polar = c_acos(z);
             break;
-        case 29:
+        case Op::Atan:
             polar = c_atan(z);
             break;
-        case 33:
+        case Op::Asinh:
             polar = c_asinh(z);
             break;
-        case 34:
+        case Op::Acosh:
             polar = c_acosh(z);
             break;
-        case 35:
+        case Op::Atanh:
             polar = c_atanh(z);
             break;
-        case 70:  // "asec"
+        case Op::Asec:  // "asec"
             polar = c_acos(c_recip(z));
             break;
-        case 71:  // "acsc"
+        case Op::Acsc:  // "acsc"
             polar = c_asin(c_recip(z));
             break;
-        case 72:  // "actan"
+        case Op::Actan:  // "actan"
             polar = c_atan(c_recip(z));
             break;
-        case 76:  // "asech"
+        case Op::Asech:  // "asech"
             polar = c_acosh(c_recip(z));
             break;
-        case 77:  // "acsch"
+        case Op::Acsch:  // "acsch"
             polar = c_asinh(c_recip(z));
             break;
-        case 78:  // "actnh"
+        case Op::Actnh:  // "actnh"
             polar = c_actnh(z);
             break;
         default:

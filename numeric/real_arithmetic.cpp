@@ -8,6 +8,7 @@
 #include "numeric/arithmetic.h"
 #include "numeric/distributions.h"
 #include "numeric/error_codes.h"
+#include "numeric/operators.h"
 
 namespace zx {
 
@@ -165,20 +166,20 @@ double binomial(double x, int n) {
 double real_operator(CoreState& st, double x, int code, double y) {
     double r = 0.0;
     bool word_cut = false;
-    switch (code) {
-        case 1:  // "+"
+    switch (static_cast<Op>(code)) {
+        case Op::Plus:  // "+"
             r = x + y;
             word_cut = true;
             break;
-        case 2:  // "-"
+        case Op::Minus:  // "-"
             r = x - y;
             word_cut = true;
             break;
-        case 3:  // "*"
+        case Op::Times:  // "*"
             r = x * y;
             word_cut = true;
             break;
-        case 4:  // "/"
+        case Op::Divide:  // "/"
             if (y == 0.0) {
                 st.set_error(kErrDiviZero);
                 r = 0.0;
@@ -187,9 +188,9 @@ double real_operator(CoreState& st, double x, int code, double y) {
             }
             word_cut = true;
             break;
-        case 12:  // "xwzly": the y-th root of x
-        case 15: {  // "x^y"
-            if (code == 12) {
+        case Op::Root:  // "xwzly": the y-th root of x
+        case Op::Power: {  // "x^y"
+            if (code == +Op::Root) {
                 if (y == 0.0) {
                     st.set_error(kErrZero);
                     return 0.0;
@@ -201,19 +202,19 @@ double real_operator(CoreState& st, double x, int code, double y) {
             if (error != 0) st.set_error(error);
             break;
         }
-        case 20:  // "and"
+        case Op::And:  // "and"
             r = static_cast<double>(to_int32(x) & to_int32(y));
             word_cut = true;
             break;
-        case 21:  // "or"
+        case Op::Or:  // "or"
             r = static_cast<double>(to_int32(x) | to_int32(y));
             word_cut = true;
             break;
-        case 22:  // "xor"
+        case Op::Xor:  // "xor"
             r = static_cast<double>(to_int32(x) ^ to_int32(y));
             word_cut = true;
             break;
-        case 43: {  // "mod": remainder with the sign of x
+        case Op::Mod: {  // "mod": remainder with the sign of x
             const int32_t a = to_int32(x);
             const int32_t b = to_int32(y);
             if (b == 0) {
@@ -223,7 +224,7 @@ double real_operator(CoreState& st, double x, int code, double y) {
             r = (b == -1) ? 0.0 : static_cast<double>(a % b);  // INT_MIN % -1 overflows
             break;
         }
-        case 44: {  // "," of the binomial coefficient (x, y)
+        case Op::Binomial: {  // "," of the binomial coefficient (x, y)
             if (x < y) {
                 st.set_error(kErrVorzeichen);
                 return 0.0;
@@ -236,19 +237,19 @@ double real_operator(CoreState& st, double x, int code, double y) {
             r = binomial(x, n);
             break;
         }
-        case 47:  // "," of B(p,q)
+        case Op::BetaComma:  // "," of B(p,q)
             st.hint_text = u"B(p,q)";
             r = beta_fn(x, y);
             break;
-        case 84:  // "nand"
+        case Op::Nand:  // "nand"
             r = static_cast<double>(~(to_int32(x) & to_int32(y)));
             word_cut = true;
             break;
-        case 85:  // "nor"
+        case Op::Nor:  // "nor"
             r = static_cast<double>(~(to_int32(x) | to_int32(y)));
             word_cut = true;
             break;
-        case 86:  // "nxor"
+        case Op::Nxor:  // "nxor"
             r = static_cast<double>(~to_int32(y) ^ to_int32(x));
             word_cut = true;
             break;
@@ -265,96 +266,96 @@ int real_function(CoreState& st, double& dest, int code, double x) {
     auto rad = [&] { return to_radians(unit, x); };
     auto fail = [&](int error) { return st.set_error(error); };
     double r = 0.0;
-    switch (code) {
-        case 5:  // "="
+    switch (static_cast<Op>(code)) {
+        case Op::Equals:  // "="
             r = x;
             break;
-        case 6:  // "+/-"
+        case Op::SignChange:  // "+/-"
             r = -x;
             break;
-        case 7:  // "1/"
+        case Op::Reciprocal:  // "1/"
             if (x == 0.0) return fail(kErrInvt);
             r = 1.0 / x;
             break;
-        case 8:  // "%"
+        case Op::Percent:  // "%"
             r = x * 0.01;
             break;
-        case 9: {  // "!"
+        case Op::Factorial: {  // "!"
             if (!std::isfinite(x) || !reads_as_integer(st, x)) return fail(kErrDaten);
             const double n = std::trunc(x);
             if (n < 0.0) return fail(kErrDaten);
             r = n > 170.0 ? HUGE_VAL : factorial(static_cast<int>(n));
             break;
         }
-        case 10:  // "wzl2"
+        case Op::SquareRoot:  // "wzl2"
             if (x < 0.0) return fail(kErrDaten);
             r = std::sqrt(x);
             break;
-        case 11:  // "wzl3": e^(ln x / 3); odd, so a negative x is the mirror
+        case Op::CubeRoot:  // "wzl3": e^(ln x / 3); odd, so a negative x is the mirror
             r = x < 0.0 ? -std::exp(std::log(-x) * 0.3333333333333333)
                         : std::exp(std::log(x) * 0.3333333333333333);
             break;
-        case 13:  // "x^2"
+        case Op::Square:  // "x^2"
             r = x * x;
             break;
-        case 14:  // "x^3"
+        case Op::Cube:  // "x^3"
             r = (x * x) * x;
             break;
-        case 16:  // "lg"
+        case Op::Lg:  // "lg"
             if (x <= 0.0) {
                 dest = 0.0;
                 return fail(kErrDaten);
             }
             r = std::log10(x);
             break;
-        case 17:  // "ln"
+        case Op::Ln:  // "ln"
             if (x <= 0.0) {
                 dest = 0.0;
                 return fail(kErrDaten);
             }
             r = std::log(x);
             break;
-        case 18:  // "10^X"
+        case Op::TenPower:  // "10^X"
             r = std::exp(std::log(10.0) * x);
             break;
-        case 19:  // "e^x"
+        case Op::ExpPower:  // "e^x"
             r = std::exp(x);
             break;
-        case 23:  // "not"
-        case 83:  // "cpl"
+        case Op::Not:  // "not"
+        case Op::Cpl:  // "cpl"
             r = cut_signed(st, ~to_uint32(x));
             break;
-        case 24:  // "sin"
+        case Op::Sin:  // "sin"
             r = std::sin(rad());
             break;
-        case 25:  // "cos"
+        case Op::Cos:  // "cos"
             r = std::cos(rad());
             break;
-        case 26:  // "tan"
+        case Op::Tan:  // "tan"
             r = std::tan(rad());
             break;
-        case 27:  // "asin"
+        case Op::Asin:  // "asin"
             r = from_radians(unit, std::asin(x));
             break;
-        case 28:  // "acos"
+        case Op::Acos:  // "acos"
             r = from_radians(unit, std::acos(x));
             break;
-        case 29:  // "atan"
+        case Op::Atan:  // "atan"
             r = from_radians(unit, std::atan(x));
             break;
-        case 30:  // "sinh"
+        case Op::Sinh:  // "sinh"
             r = std::sinh(x);
             break;
-        case 31:  // "cosh"
+        case Op::Cosh:  // "cosh"
             r = std::cosh(x);
             break;
-        case 32:  // "tanh"
+        case Op::Tanh:  // "tanh"
             r = std::tanh(x);
             break;
-        case 33:  // "asinh"
+        case Op::Asinh:  // "asinh"
             r = inverse_sinh(x);
             break;
-        case 34:  // "acosh": below 1 it has no real value (from -1 down the
+        case Op::Acosh:  // "acosh": below 1 it has no real value (from -1 down the
                   // formula's logarithm would be of a negative number)
             if (x * x < 1.0 || x <= -1.0) {
                 dest = 0.0;
@@ -362,100 +363,100 @@ int real_function(CoreState& st, double& dest, int code, double x) {
             }
             r = inverse_cosh(x);
             break;
-        case 35:  // "atanh"
+        case Op::Atanh:  // "atanh"
             if (1.0 - x == 0.0) return fail(kErrAhtang);
             r = inverse_tanh(x);
             break;
-        case 42:  // "Abs"
+        case Op::Abs:  // "Abs"
             r = std::fabs(x);
             break;
-        case 48: {  // "si"
+        case Op::Si: {  // "si"
             const double a = rad();
             r = std::fabs(a) < 0.001 ? 1.0 : std::sin(a) / a;
             break;
         }
-        case 67: {  // "sec"
+        case Op::Sec: {  // "sec"
             const double c = std::cos(rad());
             if (c == 0.0) return fail(kErrDiviZero);
             r = 1.0 / c;
             break;
         }
-        case 68: {  // "csc"
+        case Op::Csc: {  // "csc"
             const double s = std::sin(rad());
             if (s == 0.0) return fail(kErrDiviZero);
             r = 1.0 / s;
             break;
         }
-        case 69: {  // "ctan"
+        case Op::Ctan: {  // "ctan"
             const double t = std::tan(rad());
             if (t == 0.0) return fail(kErrDiviZero);
             r = 1.0 / t;
             break;
         }
-        case 70:  // "asec"
+        case Op::Asec:  // "asec"
             if (x == 0.0) return fail(kErrDiviZero);
             r = from_radians(unit, std::acos(1.0 / x));
             break;
-        case 71:  // "acsc"
+        case Op::Acsc:  // "acsc"
             if (x == 0.0) return fail(kErrDiviZero);
             r = from_radians(unit, std::asin(1.0 / x));
             break;
-        case 72:  // "actan"
+        case Op::Actan:  // "actan"
             if (x == 0.0) return fail(kErrDiviZero);
             r = from_radians(unit, std::atan(1.0 / x));
             break;
-        case 73: {  // "sech"
+        case Op::Sech: {  // "sech"
             const double c = std::cosh(x);
             if (c == 0.0) return fail(kErrDiviZero);
             r = 1.0 / c;
             break;
         }
-        case 74: {  // "csch"
+        case Op::Csch: {  // "csch"
             const double s = std::sinh(x);
             if (s == 0.0) return fail(kErrDiviZero);
             r = 1.0 / s;
             break;
         }
-        case 75: {  // "ctnh"
+        case Op::Ctnh: {  // "ctnh"
             const double t = std::tanh(x);
             if (t == 0.0) return fail(kErrDiviZero);
             r = 1.0 / t;
             break;
         }
-        case 76:  // "asech"
+        case Op::Asech:  // "asech"
             if (x == 0.0) return fail(kErrDiviZero);
             r = inverse_cosh(1.0 / x);
             break;
-        case 77:  // "acsch"
+        case Op::Acsch:  // "acsch"
             if (x == 0.0) return fail(kErrDiviZero);
             r = inverse_sinh(1.0 / x);
             break;
-        case 78: {  // "actnh"
+        case Op::Actnh: {  // "actnh"
             if (x == 0.0) return fail(kErrDiviZero);
             r = inverse_tanh(1.0 / x);
             break;
         }
-        case 79:  // "shl"
+        case Op::Shl:  // "shl"
             r = cut_signed(st, to_uint32(x) << 1);
             break;
-        case 80: {  // rotate right
+        case Op::Rtr: {  // rotate right
             const int32_t n = to_int32(x);
             int64_t v = n / 2;
             if (n % 2 != 0) v += word_top_bit(st);
             r = cut_signed(st, static_cast<uint32_t>(v));
             break;
         }
-        case 81:  // "shr": arithmetic shift keeps the sign bit
+        case Op::Shr:  // "shr": arithmetic shift keeps the sign bit
             r = cut_signed(st, static_cast<uint32_t>(to_int32(x) >> 1));
             break;
-        case 82: {  // rotate left
+        case Op::Rtl: {  // rotate left
             const int32_t n = to_int32(x);
             int64_t v = 2 * static_cast<int64_t>(n);
             if ((static_cast<uint32_t>(n) & word_top_bit(st)) != 0) v += 1;
             r = cut_signed(st, static_cast<uint32_t>(v));
             break;
         }
-        case 149:  // gamma
+        case Op::Gamma:  // gamma
             r = gamma_fn(x);
             break;
         default:

@@ -4,6 +4,7 @@
 
 #include "numeric/arithmetic.h"
 #include "numeric/error_codes.h"
+#include "numeric/operators.h"
 #include "numeric/matrix.h"
 
 namespace zx {
@@ -36,34 +37,34 @@ int vector_operator(CoreState& st, Value& left, int code, const Value& right) {
     const double a[3] = {left.data[0], left.data[1], left.data[2]};
     const double b[3] = {right.data[0], right.data[1], right.data[2]};
     double r[3] = {0.0, 0.0, 0.0};
-    switch (code) {
-        case 1:  // "+"
+    switch (static_cast<Op>(code)) {
+        case Op::Plus:  // "+"
             for (int k = 0; k < 3; ++k) r[k] = a[k] + b[k];
             break;
-        case 2:  // "-"
+        case Op::Minus:  // "-"
             for (int k = 0; k < 3; ++k) r[k] = a[k] - b[k];
             break;
-        case 3:  // "*": a real scales a vector; two vectors give the zero vector
+        case Op::Times:  // "*": a real scales a vector; two vectors give the zero vector
             if (!left_vec && right_vec) {
                 for (int k = 0; k < 3; ++k) r[k] = b[k] * a[0];
             } else if (left_vec && !right_vec) {
                 for (int k = 0; k < 3; ++k) r[k] = a[k] * b[0];
             }
             break;
-        case 4:  // "/": only a vector by a real; anything else is the zero vector
+        case Op::Divide:  // "/": only a vector by a real; anything else is the zero vector
             if (left_vec && !right_vec) {
                 if (b[0] == 0.0) return st.set_error(kErrDiviZero);
                 const double inv = 1.0 / b[0];
                 for (int k = 0; k < 3; ++k) r[k] = a[k] * inv;
             }
             break;
-        case 140:  // dot product, a real
+        case Op::Product:  // dot product, a real
             left.data[0] = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
             left.data[1] = 0.0;
             left.data[2] = 0.0;
             left.set_type(ValueType::Real);
             return kSuccess;
-        case 141:  // cross product
+        case Op::CrossProduct:  // cross product
             r[0] = a[1] * b[2] - a[2] * b[1];
             r[1] = a[2] * b[0] - a[0] * b[2];
             r[2] = a[0] * b[1] - a[1] * b[0];
@@ -77,14 +78,14 @@ int vector_operator(CoreState& st, Value& left, int code, const Value& right) {
 }
 
 int vector_function(CoreState& st, Value& dest, int code, const Value& arg) {
-    switch (code) {
-        case 5: {  // "="
+    switch (static_cast<Op>(code)) {
+        case Op::Equals: {  // "="
             const Value copy = arg;
             for (int k = 0; k < kValueElements; ++k) dest.data[k] = copy.data[k];
             dest.type = copy.type;
             return kSuccess;
         }
-        case 6: {  // "+/-"
+        case Op::SignChange: {  // "+/-"
             const double x = arg.data[0], y = arg.data[1], z = arg.data[2];
             const int32_t type = arg.type;
             dest.data[0] = -x;
@@ -93,7 +94,7 @@ int vector_function(CoreState& st, Value& dest, int code, const Value& arg) {
             dest.type = type;
             return kSuccess;
         }
-        case 143: {  // norm
+        case Op::Norm: {  // norm
             const double x = arg.data[0], y = arg.data[1], z = arg.data[2];
             dest.data[0] = std::sqrt((z * z + y * y) + x * x);
             dest.data[1] = 0.0;
@@ -128,14 +129,14 @@ int matrix_operator(CoreState& st, Value& left, int code, const Value& right) {
             for (int j = 0; j < cols; ++j) {
                 double sum = 0.0;
                 for (int k = 0; k < left.cols; ++k)
-                    sum = sum + real_operator(st, element(left, i, k), 3, element(right, k, j));
+                    sum = sum + real_operator(st, element(left, i, k), +Op::Times, element(right, k, j));
                 cells[kMaxMatrixDim * i + j] = sum;
             }
         return kSuccess;
     };
-    switch (code) {
-        case 1:  // "+"
-        case 2:  // "-"
+    switch (static_cast<Op>(code)) {
+        case Op::Plus:  // "+"
+        case Op::Minus:  // "-"
             if (left.cols != right.cols || left.rows != right.rows) return st.set_error(kErrDimension);
             rows = left.rows;
             cols = left.cols;
@@ -144,23 +145,23 @@ int matrix_operator(CoreState& st, Value& left, int code, const Value& right) {
                     cells[kMaxMatrixDim * i + j] =
                         real_operator(st, element(left, i, j), code, element(right, i, j));
             break;
-        case 3:  // "*"
+        case Op::Times:  // "*"
             if (!left_is_matrix) {  // scalar times matrix
                 rows = right.rows;
                 cols = right.cols;
                 for (int i = 0; i < rows; ++i)
                     for (int j = 0; j < cols; ++j)
                         cells[kMaxMatrixDim * i + j] =
-                            real_operator(st, left.data[0], 3, element(right, i, j));
+                            real_operator(st, left.data[0], +Op::Times, element(right, i, j));
             } else if (product() != kSuccess) {
                 // Two matrices multiply as the matrix product.
                 return st.error_code;
             }
             break;
-        case 140:  // matrix product
+        case Op::Product:  // matrix product
             if (product() != kSuccess) return st.error_code;
             break;
-        case 5:  // "=" where two matrices meet: the shapes must agree; left stays
+        case Op::Equals:  // "=" where two matrices meet: the shapes must agree; left stays
             if (left.cols != right.cols || left.rows != right.rows) return st.set_error(kErrDimension);
             rows = left.rows;
             cols = left.cols;
@@ -176,22 +177,22 @@ int matrix_operator(CoreState& st, Value& left, int code, const Value& right) {
 
 int matrix_real_operator(CoreState& st, Value& m, int code, const Value& real) {
     if (!shape_ok(m)) return st.set_error(kErrDimension);
-    switch (code) {
-        case 3:  // "*"
-        case 4:  // "/"
+    switch (static_cast<Op>(code)) {
+        case Op::Times:  // "*"
+        case Op::Divide:  // "/"
             break;
-        case 5:  // "=" where the matrix meets a real: the matrix stays
+        case Op::Equals:  // "=" where the matrix meets a real: the matrix stays
             return kSuccess;
-        case 1:
-        case 2:
-        case 140:
+        case Op::Plus:
+        case Op::Minus:
+        case Op::Product:
             return st.set_error(kErrDimension);
         default:
             return st.set_error(kErrImSorry);
     }
     const double r = real.data[0];
     // A zero divisor is refused before any element changes.
-    if (code == 4 && r == 0.0) return st.set_error(kErrDiviZero);
+    if (code == +Op::Divide && r == 0.0) return st.set_error(kErrDiviZero);
     double cells[kMaxMatrixDim * kMaxMatrixDim] = {};
     for (int i = 0; i < m.rows; ++i)
         for (int j = 0; j < m.cols; ++j)
@@ -203,8 +204,8 @@ int matrix_real_operator(CoreState& st, Value& m, int code, const Value& real) {
 int matrix_function(CoreState& st, int code, Value& m) {
     if (!shape_ok(m)) return st.set_error(kErrDimension);
     WorkMatrix w;
-    switch (code) {
-        case 45: {  // "det"
+    switch (static_cast<Op>(code)) {
+        case Op::Det: {  // "det"
             if (m.rows != m.cols) return st.set_error(kErrDimension);
             value_to_work(m, w);
             const double d = work_det(w);
@@ -216,7 +217,7 @@ int matrix_function(CoreState& st, int code, Value& m) {
             m.set_type(ValueType::Matrix);
             return kSuccess;
         }
-        case 139: {  // transpose
+        case Op::Transpose: {  // transpose
             const Value src = m;
             m.clear_data();
             for (int i = 0; i < src.rows; ++i)
@@ -227,10 +228,10 @@ int matrix_function(CoreState& st, int code, Value& m) {
             m.set_type(ValueType::Matrix);
             return kSuccess;
         }
-        case 142: {  // inverse
+        case Op::Inverse: {  // inverse
             if (m.rows != m.cols) return st.set_error(kErrDimension);
             value_to_work(m, w);
-            w.op = 142;
+            w.op = +Op::Inverse;
             WorkMatrix inv;
             const int result = work_inverse(st, w, inv);
             if (result != kSuccess) return result;  // 0 for 1 x 1 (unchanged), or 20

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numeric/error_codes.h"
+#include "numeric/operators.h"
 #include "numeric/matrix.h"
 #include "numeric/real_arithmetic.h"
 
@@ -54,25 +55,25 @@ void work_clear(WorkMatrix& m) { m = WorkMatrix{}; }
 
 WorkMatrix work_combine(CoreState& st, int op, const WorkMatrix& a, const WorkMatrix& b) {
     WorkMatrix r;
-    switch (op) {
-        case 0:
+    switch (static_cast<Op>(op)) {
+        case Op::None:
             r = b;
             break;
-        case 1:
-        case 2:
+        case Op::Plus:
+        case Op::Minus:
             r.max_row = a.max_row;
             r.max_col = a.max_col;
             for (int i = 0; i < row_count(a); ++i)
                 for (int j = 0; j < col_count(a); ++j) r.at(i, j) = real_operator(st, a.at(i, j), op, b.at(i, j));
             break;
-        case 140:
-        case 141:
+        case Op::Product:
+        case Op::CrossProduct:
             r.max_row = a.max_row;
             r.max_col = b.max_col;
             for (int i = 0; i < row_count(a); ++i)
                 for (int k = 0; k < col_count(b); ++k) {
                     double sum = 0.0;
-                    for (int l = 0; l < col_count(a); ++l) sum = sum + real_operator(st, a.at(i, l), 3, b.at(l, k));
+                    for (int l = 0; l < col_count(a); ++l) sum = sum + real_operator(st, a.at(i, l), +Op::Times, b.at(l, k));
                     r.at(i, k) = sum;
                 }
             break;
@@ -128,15 +129,15 @@ int work_inverse(CoreState& st, const WorkMatrix& m, WorkMatrix& out) {
 int work_unary(CoreState& st, int op, WorkMatrix& m) {
     int result = kSuccess;
     WorkMatrix r = m;
-    switch (op) {
-        case 45:
+    switch (static_cast<Op>(op)) {
+        case Op::Det:
             r.cells[0] = work_det(m);
             break;
-        case 139:
+        case Op::Transpose:
             for (int i = 0; i < kWorkDim; ++i)
                 for (int j = 0; j < kWorkDim; ++j) r.at(j, i) = m.at(i, j);
             break;
-        case 142:
+        case Op::Inverse:
             result = work_inverse(st, m, r);
             break;
         default:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numeric/arithmetic.h"
+#include "numeric/operators.h"
 
 namespace zx {
 
@@ -50,14 +51,14 @@ int memory_add_value(CoreState& core, const Value& result, const MemorySelection
         reg.rows = result.rows;
         reg.index = result.index;
     }
-    reg.pending_op = 1;
+    reg.pending_op = +Op::Plus;
     // A matrix register and a real result: apply_operator would take the
     // real as an element of a literal being entered, change nothing visible
     // and report 0; the sum has no fitting shape.
     const bool matrix_and_real = reg.value_type() == ValueType::Matrix && counts_as_real(result) &&
                                  core.data_mode() != DataMode::Cpl;
-    int r = matrix_and_real ? matrix_real_operator(core, reg, 1, result) : apply_operator(core, reg, result);
-    reg.pending_op = 0;
+    int r = matrix_and_real ? matrix_real_operator(core, reg, +Op::Plus, result) : apply_operator(core, reg, result);
+    reg.pending_op = +Op::None;
     return r;
 }
 
