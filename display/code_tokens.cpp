@@ -2,26 +2,6 @@
 
 namespace zx {
 
-int parse_small_int(std::u16string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    long value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = value * 10 + (text[i] - u'0');
-        if (value > 1000000) value = 1000000;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
-std::u16string decimal_text(int n) {
-    const std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 int CodeToken::code() const {
     if (!is_operator() || payload.empty()) return 0;
     for (char16_t c : payload)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/code_text.h"
+#include "platform/text.h"
 
 namespace zx {
 
@@ -36,13 +37,5 @@ struct CodeToken {
 // Every token of code in text order, those of kind 0 included. Anything
 // before the first ":" is not a token and is ignored.
 std::vector<CodeToken> split_code_tokens(std::u16string_view code);
-
-// Reads a decimal number leniently: optional sign, then digits; stops at the
-// first other character; 0 when there are no digits. Clamped to +-1000000 so
-// a damaged text cannot overflow.
-int parse_small_int(std::u16string_view text);
-
-// n in decimal, as the "%d" of the markup formats writes it.
-std::u16string decimal_text(int n);
 
 }  // namespace zx

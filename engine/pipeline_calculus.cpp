@@ -25,6 +25,7 @@
 #include "engine/pipeline_text.h"
 #include "numeric/distributions.h"
 #include "numeric/error_codes.h"
+#include "platform/text.h"
 
 namespace zx {
 
@@ -252,7 +253,7 @@ private:
             return ctx_.core.set_error(kErrCalculationStopped);
         double acc = sum ? 0.0 : 1.0;
         for (int64_t v = a; v <= b; ++v) {
-            values_[k] = ascii_text(std::to_string(v));
+            values_[k] = zx::decimal_text(v);
             double term = 0.0;
             int rc = f(k, term);
             if (rc != kSuccess) return rc;

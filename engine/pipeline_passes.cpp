@@ -9,6 +9,7 @@
 #include "engine/pipeline_text.h"
 #include "lists/definition_list.h"
 #include "numeric/error_codes.h"
+#include "platform/text.h"
 
 namespace zx {
 
@@ -59,7 +60,7 @@ int substitute_constants(PipelineContext& ctx, std::u16string& work) {
         const PipeToken& t = toks[k];
         if (t.kind != TokenKind::Constant) continue;
         std::u16string value;
-        if (ctx.constants) value = constant_value(*ctx.constants, small_int(t.payload));
+        if (ctx.constants) value = constant_value(*ctx.constants, parse_small_int(t.payload));
         // A reference the loaded list does not hold counts as 0.
         if (value.empty()) value = u":D0";
         if (!replace_span(ctx.core, work, t.pos, t.len, value)) return kErrInputToLong;
@@ -75,7 +76,7 @@ int substitute_memories(PipelineContext& ctx, std::u16string& work) {
     for (size_t k = toks.size(); k-- > 0;) {
         const PipeToken& t = toks[k];
         if (t.kind != TokenKind::Memory) continue;
-        const int n = small_int(t.payload);
+        const int n = parse_small_int(t.payload);
         if (n < 0 || n >= kMemoryCount) continue;
         const Value& m = ctx.core.memories[static_cast<size_t>(n)];
         // Only real memories become numbers; complex, vector and matrix
@@ -96,7 +97,7 @@ int expand_user_functions(PipelineContext& ctx, std::u16string& work, bool& foun
     while (i < toks.size() && toks[i].kind != TokenKind::Function) ++i;
     if (i == toks.size()) return kSuccess;
     found = true;
-    const int item = small_int(toks[i].payload);
+    const int item = parse_small_int(toks[i].payload);
     const std::u16string expr = ctx.functions ? function_expression(*ctx.functions, item) : std::u16string();
     const std::u16string_view text(work);
 

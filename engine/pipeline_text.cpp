@@ -1,6 +1,7 @@
 #include "engine/pipeline_text.h"
 
 #include "engine/number_text.h"
+#include "platform/text.h"
 #include "numeric/error_codes.h"
 
 namespace zx::pipe {
@@ -26,7 +27,7 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
         t.pos = static_cast<int>(i);
         t.len = static_cast<int>(next - i);
         t.payload = text.substr(i + 2, next - i - 2);
-        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) t.code = small_int(t.payload);
+        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) t.code = parse_small_int(t.payload);
         out.push_back(t);
         i = next;
     }
@@ -36,21 +37,6 @@ bool has_kind_letter(std::u16string_view text, char16_t letter) {
     for (size_t i = 0; i + 1 < text.size(); ++i)
         if (text[i] == u':' && text[i + 1] == letter) return true;
     return false;
-}
-
-int small_int(std::u16string_view text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    long v = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        v = v * 10 + (text[i] - u'0');
-        if (v > 1000000) v = 1000000;
-    }
-    return static_cast<int>(negative ? -v : v);
 }
 
 bool replace_span(CoreState& core, std::u16string& work, int pos, int len, std::u16string_view repl) {

@@ -30,9 +30,6 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);
 // Whether a token with this kind letter occurs (a quick test before a pass).
 bool has_kind_letter(std::u16string_view text, char16_t letter);
 
-// A lenient decimal integer: optional sign, digits, clamped to +-1000000.
-int small_int(std::u16string_view text);
-
 // Replaces work[pos, pos+len) by repl. Refuses with error 21 (returns false)
 // when the result would be longer than the working-text limit.
 bool replace_span(CoreState& core, std::u16string& work, int pos, int len, std::u16string_view repl);

@@ -15,6 +15,7 @@
 #include "engine/pipeline.h"
 #include "engine/pipeline_text.h"
 #include "numeric/error_codes.h"
+#include "platform/text.h"
 
 namespace zx {
 
@@ -78,7 +79,7 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
         if (t.kind == TokenKind::Memory) {
             // Only the memories m0..m9 and "Ans" exist; a damaged reference
             // (from a file, say) is refused rather than handed on.
-            const int n = small_int(t.payload);
+            const int n = parse_small_int(t.payload);
             if (t.payload.empty() || t.payload.size() > 2 || n < 0 || n >= kMemoryCount)
                 return core.set_error(kErrImSorry);
             set_operator(engine, +Op::MemoryRecall);

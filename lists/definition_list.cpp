@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/text.h"
+
 namespace zx {
 
 namespace {
@@ -92,11 +94,6 @@ const T* find_as(const DefinitionList& list, int item) {
 
 std::u16string display_name(const std::u16string& short_name, const std::u16string& name) {
     return short_name.empty() ? name : short_name;
-}
-
-std::u16string decimal(int n) {
-    std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
 }
 
 }  // namespace
@@ -220,9 +217,9 @@ std::u16string table_file_name(const DefinitionList& tables, int item) {
 std::u16string use_item_code(const DefinitionList& list, int item, std::u16string& hint) {
     const ListItem* it = find_item(list, item);
     if (!it) return {};
-    if (std::holds_alternative<ConstantItem>(*it)) return u":C" + decimal(item);
+    if (std::holds_alternative<ConstantItem>(*it)) return u":C" + decimal_text(item);
     if (std::holds_alternative<FunctionItem>(*it)) {
-        std::u16string code = u":F" + decimal(item);
+        std::u16string code = u":F" + decimal_text(item);
         const int n = function_variable_count(list, item);
         if (n >= 1) {
             code += u":O36";

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <charconv>
+
 namespace zx {
 
 std::string utf8_from_utf16(std::u16string_view text) {
@@ -66,6 +68,27 @@ std::u16string ascii_to_u16(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::u16string decimal_text(long long n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    return std::u16string(digits, end);
+}
+
+int parse_small_int(std::u16string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10 + (text[i] - u'0');
+        if (value > 1000000) value = 1000000;
+    }
+    return static_cast<int>(negative ? -value : value);
 }
 
 }  // namespace zx

@@ -31,4 +31,13 @@ std::u16string utf16_from_utf8(std::string_view text);
 // ASCII-only conversions for fixed texts and numbers.
 std::u16string ascii_to_u16(std::string_view text);
 
+// n in decimal ("-12", "0", "149"), as operator, memory and markup tokens
+// and the settings file carry numbers.
+std::u16string decimal_text(long long n);
+
+// Reads a decimal number leniently: optional sign, then digits; stops at the
+// first other character; 0 when there are no digits. Clamped to +-1000000 so
+// a damaged text cannot overflow.
+int parse_small_int(std::u16string_view text);
+
 }  // namespace zx

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "skin/text_fields.h"
 
 namespace zx {
@@ -80,7 +81,7 @@ bool parse_settings_text(std::u16string_view text, SettingsFile& out) {
 std::u16string format_settings_text(const SettingsFile& settings) {
     std::u16string text = u";";
     for (int v : settings.fields) {
-        for (char c : std::to_string(v)) text.push_back(static_cast<char16_t>(c));
+        text += decimal_text(v);
         text.push_back(u';');
     }
     return text;

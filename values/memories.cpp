@@ -4,6 +4,7 @@
 
 #include "numeric/arithmetic.h"
 #include "numeric/operators.h"
+#include "platform/text.h"
 
 namespace zx {
 
@@ -26,9 +27,7 @@ void memory_clear(CoreState& core, const MemorySelection& sel) {
 }
 
 int memory_recall(CoreState& core, CodeText& code, const MemorySelection& sel) {
-    std::u16string number;
-    for (char c : std::to_string(selected_register(sel))) number += static_cast<char16_t>(c);
-    return insert_token(core, code, u":A", number);
+    return insert_token(core, code, u":A", decimal_text(selected_register(sel)));
 }
 
 void memory_store(CoreState& core, const Engine& engine, const MemorySelection& sel) {
