@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_box.h"
+#include "ui/message_box.h"
 #include "app/desktop_keys.h"
 #include "app/headless_folder.h"
 #include "app/desktop.h"
@@ -28,7 +28,7 @@
 #include "platform/text.h"
 #include "shell/shell.h"
 #include "shell/shell_report.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "shell/timer_clock.h"
 
 namespace zx {
@@ -60,7 +60,6 @@ public:
     TimerClock clock;
     bool dirty = true;
     bool close = false;
-    FontSystem fonts;
 
 private:
     SDL_Window* window_;
@@ -70,15 +69,14 @@ private:
     Shell* shell_ = nullptr;
 };
 
-BoxAnswer DesktopHost::message_box(const std::u16string& caption, const std::u16string& text,
-                                   BoxButtons buttons) {
-    if (!shell_) return BoxAnswer::Ok;
-    const Bitmap screen = shell_->window();
+// The calculator has drawn the box over its window; the desktop shows it and
+// delivers the answer of the button the pen (or a key) picks.
+BoxAnswer DesktopHost::message_box(const std::u16string&, const std::u16string&, BoxButtons) {
+    if (!shell_ || shell_->box_buttons().empty()) return BoxAnswer::Ok;
     int pressed = -1;
     for (;;) {
-        Bitmap b = screen;
-        std::vector<BoxButton> btns = draw_message_box(b, fonts, caption, text, buttons, pressed);
-        show(b);
+        const std::vector<BoxButton>& btns = shell_->box_buttons();
+        if (dirty) show(shell_->window());
         SDL_Event e;
         if (!SDL_WaitEvent(&e)) return btns.front().answer;
         if (e.type == SDL_QUIT) return btns.back().answer;
@@ -99,11 +97,17 @@ BoxAnswer DesktopHost::message_box(const std::u16string& caption, const std::u16
             int hit = -1;
             for (int i = 0; i < static_cast<int>(btns.size()); ++i)
                 if (btns[i].rect.contains(x, yy)) hit = i;
-            if (e.type == SDL_MOUSEBUTTONDOWN) pressed = hit;
-            else if (hit >= 0 && hit == pressed) return btns[hit].answer;
-            else pressed = -1;
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                pressed = hit;
+                shell_->press_box_button(pressed);
+            } else if (hit >= 0 && hit == pressed) {
+                return btns[hit].answer;
+            } else if (pressed >= 0) {
+                pressed = -1;
+                shell_->press_box_button(pressed);
+            }
         }
-        if (e.type == SDL_WINDOWEVENT) show(b);
+        if (e.type == SDL_WINDOWEVENT) dirty = true;
     }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/text.h"
 #include "shell/shell.h"
 #include "shell/shell_report.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "shell/timer_clock.h"
 
 namespace zx {
@@ -55,8 +55,11 @@ bool offers(BoxButtons b, BoxAnswer a) {
 
 class HeadlessHost : public Host {
 public:
-    explicit HeadlessHost(std::ostream& out) : out_(out) {}
+    HeadlessHost(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    void attach(const Shell* shell) { shell_ = shell; }
 
+    // The calculator has drawn the box over its window: a queued answer
+    // with a picture file takes a picture of it first.
     BoxAnswer message_box(const std::u16string& caption, const std::u16string& text,
                           BoxButtons buttons) override {
         BoxAnswer a = first_button(buttons);
@@ -64,8 +67,11 @@ public:
             // A queued answer that the box does not offer counts as its first
             // button, as pressing a key the box ignores would leave it to the
             // default.
-            if (offers(buttons, answers_.front())) a = answers_.front();
+            if (offers(buttons, answers_.front().answer)) a = answers_.front().answer;
+            std::string picture = std::move(answers_.front().picture);
             answers_.pop_front();
+            if (!picture.empty() && shell_ && !write_png_file(picture, shell_->window()))
+                err_ << "zentarix: cannot write the picture " << picture << "\n";
         }
         out_ << "box: " << utf8_from_utf16(caption) << " | " << utf8_from_utf16(one_line(text)) << " | "
              << answer_name(a) << "\n";
@@ -76,7 +82,9 @@ public:
     void invalidate(const ScreenRect&) override {}
     void request_close() override { close_requested = true; }
 
-    void queue_answer(BoxAnswer a) { answers_.push_back(a); }
+    void queue_answer(BoxAnswer a, std::string picture) {
+        answers_.push_back(QueuedAnswer{a, std::move(picture)});
+    }
 
     TimerClock clock;
     bool close_requested = false;
@@ -88,8 +96,14 @@ private:
             if (c == u'\n' || c == u'\r') c = u' ';
         return s;
     }
+    struct QueuedAnswer {
+        BoxAnswer answer;
+        std::string picture;  // where to picture the box, or empty
+    };
     std::ostream& out_;
-    std::deque<BoxAnswer> answers_;
+    std::ostream& err_;
+    const Shell* shell_ = nullptr;
+    std::deque<QueuedAnswer> answers_;
 };
 
 bool parse_int(const std::string& s, int& v) {
@@ -130,8 +144,9 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
         script = &file;
     }
 
-    HeadlessHost host(out);
+    HeadlessHost host(out, err);
     Shell shell(host, utf16_from_utf8(options.folder), options.width, options.height);
+    host.attach(&shell);
     shell.paint();  // the first paint starts the splash, as the window's would
 
     auto fire = [&](int id) {
@@ -199,11 +214,16 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
             shell.hw_key_down(vk);
             if (!host.close_requested) shell.hw_key_up(vk);
         } else if (cmd == "answer") {
-            if (rest == "ok") host.queue_answer(BoxAnswer::Ok);
-            else if (rest == "cancel") host.queue_answer(BoxAnswer::Cancel);
-            else if (rest == "yes") host.queue_answer(BoxAnswer::Yes);
-            else if (rest == "no") host.queue_answer(BoxAnswer::No);
-            else bad("expected ok, cancel, yes or no");
+            // "answer ok|cancel|yes|no [FILE]": FILE gets a picture of the box
+            // this answer is given to.
+            std::string which, picture, extra;
+            words >> which >> picture;
+            if (words >> extra) which.clear();
+            if (which == "ok") host.queue_answer(BoxAnswer::Ok, picture);
+            else if (which == "cancel") host.queue_answer(BoxAnswer::Cancel, picture);
+            else if (which == "yes") host.queue_answer(BoxAnswer::Yes, picture);
+            else if (which == "no") host.queue_answer(BoxAnswer::No, picture);
+            else bad("expected ok, cancel, yes or no, and an optional picture file");
         } else if (cmd == "type" || cmd == "press" || cmd == "select") {
             // The dialogs these drive arrive with later modes; until then no
             // dialog is ever open, so there is nothing to type into.

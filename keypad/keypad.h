@@ -31,7 +31,7 @@
 #include "display/formula_line.h"
 #include "numeric/value.h"
 #include "platform/geometry.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "values/bases.h"
 
 namespace zx {

@@ -1,27 +1,16 @@
 // The pen chains: pen-down only hit-tests and shows feedback, pen-up acts.
 // Both walk the same ordered chain of hit tests: menu screen, popup list,
-// status line, panels, input line, key pad.
+// status line, the mode screen's and the panels' hit areas, input line, key
+// pad.
 #include "core/calculator.h"
-#include "shell/calc_bridge.h"
-#include "shell/panels.h"
+#include "screens/common/calc_bridge.h"
+#include "screens/common/input_line.h"
 #include "shell/shell_impl.h"
-#include "shell/timer_ids.h"
+#include "ui/timer_ids.h"
 
 namespace zx {
 
-namespace {
-
-constexpr Rect kMenuArea{15, 35, 225, 285};
-
-// The menu screen's 4 x 4 grid of 50-pixel cells from (20, 80); the division
-// truncates toward zero, as the cells were always computed.
-bool menu_cell(int x, int y, int& row, int& col) {
-    col = (x - 20) / 50;
-    row = (y - 80) / 50;
-    return col >= 0 && col <= 3 && row >= 0 && row <= 3 && y >= 80;
-}
-
-}  // namespace
+void ShellImpl::scroll_input(int step) { scroll_input_line(*this, step); }
 
 bool ShellImpl::on_input_line(int y) const {
     Rect a = input_line_area(*this);
@@ -36,10 +25,9 @@ void ShellImpl::pen_down(int x, int y) {
     pad.pressed_key = -1;
     host.start_timer(kTimerLongPress, 500);
 
-    if (st.menu_shown) {
-        int row = 0, col = 0;
-        if (menu_cell(x, y, row, col))
-            st.hit_rect = Rect{20 + 50 * col, 80 + 50 * row, 70 + 50 * col, 130 + 50 * row};
+    pen_owner = nullptr;
+
+    if (screens.menu->shown(*this) && screens.menu->pen_down(*this, x, y)) {
         show_feedback();
         return;
     }
@@ -56,7 +44,7 @@ void ShellImpl::pen_down(int x, int y) {
         }
     }
     if (!st.list_window_open && Rect{0, st.status_rect.top, width, st.status_rect.top + 14}.contains(x, y)) {
-        StatusSet set = status_set(st, core_of(*calc));
+        StatusSet set = status_items();
         int item = status_item_at(set, x, y);
         if (item == 0) return;
         st.panel_id = PanelId::StatusLine;
@@ -66,12 +54,19 @@ void ShellImpl::pen_down(int x, int y) {
         show_feedback();
         return;
     }
-    if (st.pad_layout == PadLayout::Base && base_panel_pen_down(*this, x, y)) return;
-    if (st.record_panel_shown && record_panel_hit(x, y)) return;
-    if (st.memory_panel_shown && memory_panel_pen_down(*this, x, y)) return;
+    if (active->pen_down(*this, x, y)) {
+        pen_owner = active;
+        return;
+    }
+    for (auto& panel : screens.panels) {
+        if (panel->pen_down(*this, x, y)) {
+            pen_owner = panel.get();
+            return;
+        }
+    }
 
     if (on_input_line(y) && core_of(*calc).settings[kSetRunMode] == 0 &&
-        st.pad_layout != PadLayout::Base && !st.graphic_active) {
+        active->has_input_line(*this) && !st.graphic_active) {
         input_line_pen_down(*this, x, y);
         return;
     }
@@ -130,14 +125,13 @@ void ShellImpl::pen_up(int x, int y) {
     } else if (st.popup_open && !popup_frame(st.popup).contains(x, y)) {
         close_popup(st, host);
         full = true;
-    } else if (st.menu_shown) {
-        st.menu_shown = false;
-        if (kMenuArea.contains(x, y) && y >= 80) do_menu_cell(x, y);
+    } else if (screens.menu->shown(*this)) {
+        screens.menu->pen_up(*this, x, y);
         full = true;
     } else if (st.status_hit && st.panel_id == PanelId::StatusLine) {
         st.status_hit = false;
         st.panel_id = PanelId::None;
-        do_status_item(st.status_item);
+        active->status_item(*this, st.status_item);
         full = true;
     } else if (st.popup_open) {
         // A choice carries out the popup id's action; a scroll or a thumb
@@ -167,12 +161,9 @@ void ShellImpl::pen_up(int x, int y) {
     pad.pressed_key = -1;
     if (!acted) {
         bool panel = false;
-        switch (st.panel_id) {
-            case PanelId::BasePanel: panel = base_panel_pen_up(*this); break;
-            case PanelId::MemoryPanel: panel = memory_panel_pen_up(*this); break;
-            case PanelId::RecordPanel: panel = record_panel_action(); break;
-            default: break;
-        }
+        if (pen_owner && st.panel_id != PanelId::None && st.panel_id != PanelId::StatusLine)
+            panel = pen_owner->pen_up(*this, x, y);
+        pen_owner = nullptr;
         st.panel_id = PanelId::None;
         if (panel || st.popup_requested) {
             after_key_requests();
@@ -209,15 +200,14 @@ void ShellImpl::after_key_requests() {
         std::u16string caption = std::move(st.notify_caption);
         st.notify_text.clear();
         st.notify_caption.clear();
-        notify_user(text, caption.empty() ? u"Info" : caption);
+        notify_user(caption.empty() ? u"Info" : caption, text);
     }
 }
 
-BoxAnswer ShellImpl::notify_user(const std::u16string& text, const std::u16string& caption,
-                                 BoxButtons buttons) {
-    // A work flow that plays back never stops on a box: it counts as OK.
-    if (st.playback) return BoxAnswer::Ok;
-    return host.message_box(caption, text, buttons);
+StatusSet ShellImpl::status_items() const {
+    StatusSet set = active ? active->status_items(*this) : StatusSet{};
+    set.place_at(st.status_rect.top);
+    return set;
 }
 
 }  // namespace zx

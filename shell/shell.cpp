@@ -3,12 +3,12 @@
 #include "shell/shell.h"
 
 #include "core/calculator.h"
-#include "shell/calc_bridge.h"
-#include "shell/shell_impl.h"
-#include "shell/timer_ids.h"
 #include "platform/text.h"
-#include "shell/panels.h"
+#include "screens/common/calc_bridge.h"
+#include "screens/common/input_line.h"
+#include "shell/shell_impl.h"
 #include "skin/skin_group.h"
+#include "ui/timer_ids.h"
 
 namespace zx {
 
@@ -27,15 +27,9 @@ bool closes_program(int vk) {
 }  // namespace
 
 ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
-    : host(h),
-      folder(std::move(f)),
-      width(w > 0 ? w : 240),
-      height(hgt > 0 ? hgt : 320),
-      screen_rect{0, 0, width, height},
-      glyphs(fonts),
-      renderer(fonts, glyphs),
-      calc(std::make_unique<Calculator>(&h)) {
-    // Window creation: the start file and the definition lists.
+    : ScreenContext(h, w, hgt), folder(std::move(f)) {
+    register_screens(screens);
+    active = screens.modes[static_cast<std::size_t>(st.mode_choice)].get();
     st.key_held = false;
     window.resize(width, height);
     apply_block(window, window.bounds(), RasterOp::Whiteness);
@@ -60,17 +54,6 @@ void ShellImpl::timer_fired(int id) {
             draw_popup(screen, popup_bitmaps, st.popup, fonts);
             present(popup_frame(st.popup));
             break;
-        case kTimerTypeBlink: {
-            // The mode row: entries 40..47 of the key table, keys 41..48.
-            for (int k = 41; k <= 48; ++k) invert_rect(window, key_rect(st.pad_layout, k));
-            host.invalidate(screen_rect);
-            if (++st.blink_ticks >= 5) {
-                host.stop_timer(kTimerTypeBlink);
-                st.blink_ticks = 0;
-                present();  // leave the keys as composed
-            }
-            break;
-        }
         case kTimerLongPress:
             // One long press per pen-down: the repeat takes over.
             host.stop_timer(kTimerLongPress);
@@ -94,9 +77,9 @@ void ShellImpl::timer_fired(int id) {
             st.recording = false;
             break;
         default:
-            // Timers of modes that are not on this screen yet: stop them so a
-            // stray one cannot fire for ever.
-            host.stop_timer(id);
+            // The screens' own timers; one that no screen owns is stopped, so
+            // a stray one cannot fire for ever.
+            if (!any_screen([&](Screen& s) { return s.timer(*this, id); })) host.stop_timer(id);
             break;
     }
 }
@@ -242,6 +225,8 @@ void Shell::show_screen() {
 }
 
 const Bitmap& Shell::window() const { return impl_->window; }
+const std::vector<BoxButton>& Shell::box_buttons() const { return impl_->messages.box_buttons(); }
+void Shell::press_box_button(int index) { impl_->messages.press_box_button(index); }
 Calculator& Shell::calculator() { return *impl_->calc; }
 const Calculator& Shell::calculator() const { return *impl_->calc; }
 ShellState& Shell::state() { return impl_->st; }

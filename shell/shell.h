@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zx {
 
@@ -24,13 +25,14 @@ class Bitmap;
 class Calculator;
 struct ShellState;
 struct ShellImpl;
+struct BoxButton;
 
 class Shell {
 public:
     // `folder` is the program folder (it must exist); width and height are the
-    // device resolution (240 x 320 normally). Construction is window creation:
-    // the start file and the definition lists are loaded. Nothing is drawn
-    // until the first paint().
+    // device resolution (240 x 320 normally). Construction is window creation;
+    // the state of the last run is read at the first composition. Nothing is
+    // drawn until the first paint().
     Shell(Host& host, std::u16string folder, int width = 240, int height = 320);
     ~Shell();
     Shell(const Shell&) = delete;
@@ -61,8 +63,16 @@ public:
     // and whenever a caller needs the screen rebuilt).
     void show_screen();
 
-    // What the window shows now (screen size, 24-bit RGB).
+    // What the window shows now (screen size, 24-bit RGB). While a message
+    // box waits for its answer (inside Host::message_box) the window shows
+    // the box.
     const Bitmap& window() const;
+
+    // The buttons of the message box waiting for its answer, with their
+    // rectangles (none when no box waits), and the pressed look of one of
+    // them (-1: none) while the pen is down on it.
+    const std::vector<BoxButton>& box_buttons() const;
+    void press_box_button(int index);
 
     // For front ends, panels and tests.
     Calculator& calculator();

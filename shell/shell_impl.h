@@ -1,92 +1,89 @@
-// Inside the Shell: everything one running calculator owns, and the steps of
-// its screen, pen and timer handling. Only the shell's own files include this.
+// Inside the Shell: the running calculator and the fixed order of its screen,
+// pen and timer handling. Only the shell's own files include this.
 //
 // Key ideas:
-//  - ShellImpl is the one record behind Shell; the shell's files each add the
-//    operations of one concern to it (composition, pen chain, modes, panels,
-//    start-up and shutdown), so each stays small and reads in order.
+//  - ShellImpl is the one ScreenContext: it owns the calculator, the states,
+//    the bitmaps and the screens, and carries out the shell services the
+//    screens ask for. The shell's files each add the operations of one
+//    concern to it (composition, pen chain, modes, start-up and shutdown).
+//  - The screens are registered once (screen_registry.cpp): one mode screen
+//    per mode, the menu screen, and the panels in pen-chain order. The shell
+//    asks them at each step of its order and names no mode itself.
 //  - Three screen-size bitmaps: `screen` is the composed screen, `background`
 //    the skin's background that the pad area is copied from, and `window` what
 //    the front end shows. Feedback (inverted hits, the caret) is drawn on the
 //    window only and is erased by copying the composed screen back.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "display/markup_renderer.h"
-#include "keypad/keypad.h"
-#include "platform/bitmap.h"
-#include "platform/font.h"
-#include "platform/glyphs.h"
-#include "platform/host.h"
-#include "shell/popup_list.h"
-#include "shell/shell_state.h"
-#include "shell/status_line.h"
+#include "screens/screen.h"
 #include "skin/settings_file.h"
 
 namespace zx {
 
-class Calculator;
 struct CoreState;
 
-struct ShellImpl {
+// The registered screens.
+struct ScreenSet {
+    // One per mode that can be entered, by ModeChoice.
+    std::array<std::unique_ptr<Screen>, 7> modes;
+    std::unique_ptr<Screen> menu;
+    // Panels over the mode screen, in pen-chain and composition order.
+    std::vector<std::unique_ptr<Screen>> panels;
+};
+void register_screens(ScreenSet& set);
+
+struct ShellImpl final : ScreenContext {
     ShellImpl(Host& host, std::string folder, int width, int height);
-    ~ShellImpl();
+    ~ShellImpl() override;
 
-    Host& host;
     std::string folder;
-    int width;
-    int height;
-    Rect screen_rect;
-
-    FontSystem fonts;
-    GlyphAlphabet glyphs;
-    MarkupRenderer renderer;
-    std::unique_ptr<Calculator> calc;
-    ShellState st;
-    KeypadState pad;
-
-    Bitmap window;
-    Bitmap screen;
-    Bitmap background;
-    Bitmap display;      // the display band, drawn white and ANDed onto the screen
-    Bitmap picture;      // face image, later the menu image
-    Bitmap skin;         // the skin image
-    PopupBitmaps popup_bitmaps;
-    SkinColours colours{};
     SettingsFile settings_file;  // "groupnr.dat" as read at the first composition
+    ScreenSet screens;
+    Screen* active = nullptr;    // the mode screen in front
+    Screen* pen_owner = nullptr; // the screen that took the last pen-down
 
     bool painted = false;       // the first paint ran
     bool composed = false;      // the first composition ran (skin and state loaded)
-    bool closed = false;
+
+    // Every screen that can hold a popup, a hit area or a timer, in chain order.
+    template <typename F>
+    bool any_screen(F&& f) {
+        if (active && f(*active)) return true;
+        for (auto& p : screens.panels)
+            if (f(*p)) return true;
+        if (screens.menu && f(*screens.menu)) return true;
+        for (auto& m : screens.modes)
+            if (m && m.get() != active && f(*m)) return true;
+        return false;
+    }
 
     // --- composition (compose.cpp) ---
     void compose_screen();
-    void show_screen();
-    // Copies the composed screen (or a part) to the window and tells the host.
+    void show_screen() override;
+    // Copies the composed screen to the window and tells the host.
     void present();
-    void present(const Rect& area);
-    void draw_display_band();
+    using ScreenContext::present;
+    void draw_display_band() override;
     void copy_input_scroll_marks();
     void draw_status_line(Bitmap& target);
     void draw_help_box(Bitmap& target);
     void draw_error_box(Bitmap& target);
-    void draw_menu_screen(Bitmap& target);
-    void draw_record_panel(Bitmap& target);
     void fast_redraw();
     void show_feedback();
-    void draw_label(Bitmap& target, std::u16string_view markup, const Rect& rect, int w, int h,
-                    int weight, unsigned flags, Rgb colour);
 
     // --- pen chain (pen_chain.cpp) ---
     void pen_down(int x, int y);
     void pen_move(int x, int y);
     void pen_up(int x, int y);
     bool on_input_line(int y) const;
-    // One step of the input line's view (negative: back towards the end of
-    // the text); an empty code input resets the view.
-    void scroll_input(int step);
+    // The status items of the mode screen, placed on the status line.
+    StatusSet status_items() const;
+    void scroll_input(int step) override;
     void after_key_requests();
 
     // --- timers, splash, caret (shell.cpp) ---
@@ -96,32 +93,18 @@ struct ShellImpl {
     void caret_blink();
     // Shows the caret where the input line put it, at once, with the blink
     // phase off (a placed caret then stays in view for the next tick too).
-    void show_caret();
+    void show_caret() override;
     void hw_key_down(int vk);
     void hw_key_up(int vk);
     void shutdown();
 
-    // --- modes and choices (modes.cpp) ---
-    void enter_mode(ModeChoice t);
-    void choose_data_type(int k);
-    void set_data_type(int k);
-    void set_angle_unit(int u);
-    void do_status_item(int item);
-    void do_menu_cell(int x, int y);
-    void toggle_popup(int id);
+    // --- modes and popups (modes.cpp) ---
+    void enter_mode(ModeChoice t) override;
+    void toggle_popup(int id) override;
     void open_popup_by_id();
     void popup_choice(int item);
-    void confirm_exit();
-    void choose_word_size(int bits);
+    void confirm_exit() override;
     void recompute_layout();
-
-    // --- record panel (record_panel.cpp) ---
-    bool record_panel_hit(int x, int y);
-    bool record_panel_action();
-
-    // --- message routine ---
-    BoxAnswer notify_user(const std::u16string& text, const std::u16string& caption,
-                          BoxButtons buttons = BoxButtons::Ok);
 
     // --- state files (startup.cpp) ---
     void load_state_at_first_composition();
@@ -133,7 +116,5 @@ void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core);
 SettingsFile state_to_settings(const ShellState& st, const CoreState& core);
 void load_face_picture(ShellImpl& s, std::u16string_view name);
 void read_quick_start(ShellImpl& s);
-// A code text drawn as a formula into a row of a popup strip.
-void draw_code_label(ShellImpl& s, Bitmap& target, const std::u16string& code, const Rect& row);
 
 }  // namespace zx

@@ -3,9 +3,9 @@
 #include "core/calculator.h"
 #include "engine/errors.h"
 #include "platform/text.h"
-#include "shell/calc_bridge.h"
+#include "screens/common/calc_bridge.h"
 #include "shell/shell.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 
 namespace zx {
 

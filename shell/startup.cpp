@@ -2,12 +2,12 @@
 // shutdown, in a fixed order.
 #include "core/calculator.h"
 #include "platform/files.h"
-#include "shell/calc_bridge.h"
-#include "shell/panels.h"
+#include "screens/common/calc_bridge.h"
 #include "shell/shell_impl.h"
 #include "skin/settings_file.h"
 #include "skin/skin_group.h"
 #include "store/state_files.h"
+#include "ui/timer_ids.h"
 
 namespace zx {
 
@@ -99,46 +99,46 @@ void ShellImpl::load_skin() {
 
 void ShellImpl::load_state_at_first_composition() {
     CoreState& core = core_of(*calc);
-    // 1. A fresh shell state. "command.cmd" is never written by the
-    //    calculator and its content, when someone put one there, is not
-    //    trusted as a picture of our state; like every state file it is made
-    //    empty when it is missing.
+    // A fresh shell state. "command.cmd" is never written by the
+    // calculator and its content, when someone put one there, is not trusted
+    // as a picture of our state; like every state file it is made empty when
+    // it is missing.
     std::string command = join_path(folder, "command.cmd");
     if (!file_exists(command)) replace_file(command, {});
     Rect status = st.status_rect;
     st = ShellState{};
     st.status_rect = status;
-    // 2. Skin and persisted options.
+    // Skin and persisted options.
     load_skin();
-    // 3. Layout.
+    // Layout.
     recompute_layout();
-    // 4. Memories.
+    // Memories.
     MemoryBank bank = read_memories(folder);
     for (int i = 0; i < kMemoryCount; ++i) core.memories[i] = bank[i];
-    // 6. Code input, settings 0..12 and the history.
+    // Code input, settings 0..12 and the history.
     CodeRecord rec = read_code_record(folder);
     history_of(*calc) = rec.history;
     for (int i = 0; i < kStoredSettings; ++i) core.settings[i] = rec.settings[i];
-    // 7. The angle unit the labels show.
+    // The angle unit the labels show.
     st.shown_angle_unit = core.settings[kSetAngleUnit];
-    // 8, 9. The mode of the last run and, in the scientific family, its data
-    //    type. Entering a mode starts a fresh calculation, so the restored code
-    //    input is put back afterwards: the user finds the expression they left.
+    // The mode of the last run (the scientific calculator when that mode
+    // cannot be entered) and what the mode restores of it, such as the
+    // scientific data type. Entering a mode starts a fresh calculation, so the
+    // restored code input is put back afterwards: the user finds the
+    // expression they left.
     enter_mode(st.mode_choice);
-    if (st.mode_choice != ModeChoice::Simple && st.mode_choice != ModeChoice::Scientific &&
-        st.mode_choice != ModeChoice::BaseConverse)
-        enter_mode(ModeChoice::Scientific);
-    if (st.calc_mode == CalcMode::Scientific) set_data_type(st.data_type_choice);
+    if (!screens.modes[static_cast<std::size_t>(st.mode_choice)]) enter_mode(ModeChoice::Scientific);
+    active->restore(*this);
     st.full_redraw = false;
-    host.stop_timer(14);
-    if (st.pad_layout != PadLayout::Base) set_code_input(*calc, rec.code_input);
+    host.stop_timer(kTimerTypeBlink);
+    if (active->has_input_line(*this)) set_code_input(*calc, rec.code_input);
     // A popup that was open at the end of the last run opens again.
     int popup = settings_file[SettingsField::PopupId];
     if (settings_file[SettingsField::PopupListOpen] && popup > 100) {
         st.popup_id = popup;
         open_popup_by_id();
     }
-    // 10. Labels and layout of the mode.
+    // Labels and layout of the mode.
     recompute_layout();
 }
 

@@ -10,8 +10,8 @@
 #include "keypad/keypad.h"
 #include "platform/font.h"
 #include "platform/glyphs.h"
-#include "shell/base_panel.h"
-#include "shell/memory_panel.h"
+#include "screens/base_converse/base_panel.h"
+#include "screens/memory_panel/memory_panel.h"
 
 namespace zx {
 namespace {

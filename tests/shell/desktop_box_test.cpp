@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/desktop_box.h"
+#include "ui/message_box.h"
 #include "app/desktop_keys.h"
 #include "platform/png.h"
 

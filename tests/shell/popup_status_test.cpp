@@ -7,11 +7,14 @@
 
 #include "numeric/core_state.h"
 #include "platform/host.h"
-#include "shell/popup_list.h"
-#include "shell/shell_state.h"
-#include "shell/status_line.h"
+#include "ui/popup_list.h"
+#include "ui/shell_state.h"
+#include "screens/base_converse/base_converse_screen.h"
+#include "screens/scientific/scientific_screen.h"
+#include "screens/simple/simple_screen.h"
+#include "ui/status_items.h"
 #include "shell/timer_clock.h"
-#include "shell/timer_ids.h"
+#include "ui/timer_ids.h"
 
 namespace zx {
 namespace {
@@ -185,7 +188,7 @@ TEST(StatusLine, SetsFollowTheModeAndLiveLabelsTheState) {
     s.shown_angle_unit = 1;
     CoreState core = core_with(DataMode::Cpl, 0, 2);
     core.settings[kSetComplexDisplay] = 1;
-    StatusSet set = status_set(s, core);
+    StatusSet set = scientific_status_items(s, core);
     EXPECT_EQ(set.id, 1);
     EXPECT_EQ(set.count, 9);
     EXPECT_EQ(set.items[1].label, u"r:G40:G17");
@@ -196,21 +199,22 @@ TEST(StatusLine, SetsFollowTheModeAndLiveLabelsTheState) {
     EXPECT_EQ(status_item_at(set, 60, 0), 2);  // edges count; the first item wins
     EXPECT_EQ(status_item_at(set, 100, 15), 0);
 
-    StatusSet step = status_set(s, core_with(DataMode::Dec, 1, 0));
+    StatusSet step = scientific_status_items(s, core_with(DataMode::Dec, 1, 0));
     EXPECT_EQ(step.id, 2);
     EXPECT_EQ(step.items[7].label, u"step");
     for (int x : {10, 120, 150, 180, 210, 230}) EXPECT_EQ(status_item_at(step, x, 7), 0) << x;
     EXPECT_EQ(status_item_at(step, 70, 7), 2);
 
-    s.calc_mode = CalcMode::Simple;
-    EXPECT_EQ(status_set(s, core).items[1].label, u"Base ");
-    s.calc_mode = CalcMode::Base;
-    StatusSet base = status_set(s, core);
+    EXPECT_EQ(simple_status_items().items[1].label, u"Base ");
+    core.settings[kSetWordSize] = 16;
+    StatusSet base = base_converse_status_items(core);
     EXPECT_EQ(base.id, 3);
     EXPECT_EQ(status_item_at(base, 130, 5), 3);
-    s.calc_mode = CalcMode::Scientific;
+    // The item naming the word size in use is the marked one.
+    EXPECT_FALSE(base.items[0].marked);
+    EXPECT_TRUE(base.items[1].marked);
     s.statistic_input = true;
-    EXPECT_EQ(status_set(s, core).id, 4);
+    EXPECT_EQ(scientific_status_items(s, core).id, 4);
 }
 
 TEST(TimerClock, FiresDueTimersInOrderAtTheirOwnTimes) {

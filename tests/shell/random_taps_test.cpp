@@ -7,7 +7,7 @@
 #include <random>
 
 #include "core/calculator.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "tap_driver.h"
 
 namespace zx {

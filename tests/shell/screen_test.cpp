@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "resources/embedded_files.h"
 #include "shell/shell_report.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "tap_driver.h"
 
 namespace zx {

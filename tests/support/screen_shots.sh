@@ -48,6 +48,7 @@ tap 120 60
 key 1
 key /
 key 0
+answer ok @syntax_box.png
 key =
 shot @error_box.png
 tap 120 60
@@ -74,6 +75,8 @@ shot @page6.png
 key #88
 shot @page7.png
 key #81
+answer ok @info_box.png
+key #36
 key sin
 key 3
 key 0

@@ -1,41 +1,38 @@
-// The input line's caret and marking under the pen, and the calls into the
-// panels over the display band.
-#include "shell/panels.h"
+// The input line's caret and marking under the pen.
+#include "screens/common/input_line.h"
 
 #include "core/calculator.h"
 #include "display/formula_line.h"
-#include "shell/base_panel.h"
-#include "shell/memory_panel.h"
-#include "shell/calc_bridge.h"
-#include "shell/shell_impl.h"
-#include "shell/timer_ids.h"
+#include "screens/screen.h"
+#include "screens/common/calc_bridge.h"
+#include "ui/timer_ids.h"
 
 namespace zx {
 
 namespace {
 
-FormulaLine& line_of(ShellImpl& s) { return formula_renderer(s.pad, s.renderer).line(); }
+FormulaLine& line_of(ScreenContext& s) { return formula_renderer(s.pad, s.renderer).line(); }
 
 }  // namespace
 
-Rect input_line_area(const ShellImpl& s) {
+Rect input_line_area(const ScreenContext& s) {
     if (s.pad.formula) return s.pad.formula->line().area;
     return Rect{10, 68, 225, 96};
 }
 
-Rect input_line_end_caret(ShellImpl& s) {
+Rect input_line_end_caret(ScreenContext& s) {
     Rect a = input_line_area(s);
     return Rect{a.right - kCaretWidth, a.top, a.right, a.bottom};
 }
 
-Rect input_line_caret(ShellImpl& s) {
+Rect input_line_caret(ScreenContext& s) {
     if (s.pad.formula) return s.pad.formula->line().caret;
     return input_line_end_caret(s);
 }
 
-void ShellImpl::scroll_input(int step) {
-    FormulaLine& line = line_of(*this);
-    if (code_input_of(*calc).empty()) {
+void scroll_input_line(ScreenContext& s, int step) {
+    FormulaLine& line = line_of(s);
+    if (code_input_of(*s.calc).empty()) {
         line.scroll_offset = 0;
         line.reset_caret();
         return;
@@ -44,7 +41,7 @@ void ShellImpl::scroll_input(int step) {
     else if (step > 0) line.scroll_forward();
 }
 
-void draw_marking(ShellImpl& s) {
+void draw_marking(ScreenContext& s) {
     if (s.pad.mark != MarkState::Marked && s.pad.mark != MarkState::Dragging) return;
     if (!s.pad.formula) return;
     FormulaLine& line = s.pad.formula->line();
@@ -55,7 +52,7 @@ void draw_marking(ShellImpl& s) {
     invert_rect(s.screen, span);
 }
 
-void input_line_pen_down(ShellImpl& s, int x, int y) {
+void input_line_pen_down(ScreenContext& s, int x, int y) {
     (void)y;
     FormulaLine& line = line_of(s);
     Calculator& calc = *s.calc;
@@ -75,7 +72,7 @@ void input_line_pen_down(ShellImpl& s, int x, int y) {
     s.show_caret();
 }
 
-void input_line_pen_move(ShellImpl& s, int x, int y) {
+void input_line_pen_move(ScreenContext& s, int x, int y) {
     (void)y;
     FormulaLine& line = line_of(s);
     if (x > line.area.right) {
@@ -93,40 +90,20 @@ void input_line_pen_move(ShellImpl& s, int x, int y) {
     s.show_screen();
 }
 
-void input_line_pen_up(ShellImpl& s, int, int) {
+void input_line_pen_up(ScreenContext& s, int, int) {
     s.host.stop_timer(kTimerScrollBack);
     s.host.stop_timer(kTimerScrollForward);
     s.pad.mark = s.pad.mark_anchor == s.calc->code.cursor ? MarkState::None : MarkState::Marked;
     s.show_screen();
 }
 
-void draw_code_label(ShellImpl& s, Bitmap& target, const std::u16string& code, const Rect& row) {
+void draw_code_label(ScreenContext& s, Bitmap& target, const std::u16string& code, const Rect& row) {
     FormulaRenderer& f = formula_renderer(s.pad, s.renderer);
     Rect r = row;
     Bitmap cell(r.width(), r.height());
     Rect local{0, 0, r.width(), r.height()};
     f.draw_formula_line(5, cell, code, local, rgb(200, 200, 200));
     copy_block(target, r.left, r.top, r.width(), r.height(), cell, 0, 0);
-}
-
-// The base converse panel and the memory panel draw and act themselves; the
-// shell hands them the parts they work on.
-void draw_base_panel(ShellImpl& s) {
-    draw_base_panel(s.display, s.renderer, s.skin, *s.calc, s.st, s.pad);
-}
-void draw_memory_panel(ShellImpl& s) {
-    draw_memory_panel(s.screen, s.renderer, *s.calc, s.pad, s.colours);
-}
-bool base_panel_pen_down(ShellImpl& s, int x, int y) {
-    return base_panel_hit(*s.calc, s.st, s.pad, s.skin, s.window, s.host, x, y);
-}
-bool memory_panel_pen_down(ShellImpl& s, int x, int y) {
-    return memory_panel_hit(s.st, s.pad, s.window, s.host, x, y);
-}
-bool base_panel_pen_up(ShellImpl& s) { return base_panel_action(*s.calc, s.st, s.pad); }
-bool memory_panel_pen_up(ShellImpl& s) { return memory_panel_action(*s.calc, s.st, s.pad); }
-void base_popup_choice(ShellImpl& s, int line, int base) {
-    base_popup_choice(*s.calc, s.pad, line, base);
 }
 
 }  // namespace zx

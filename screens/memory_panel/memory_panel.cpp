@@ -1,5 +1,5 @@
 // The memory panel: drawing, pen-down and pen-up.
-#include "shell/memory_panel.h"
+#include "screens/memory_panel/memory_panel.h"
 
 #include <string>
 

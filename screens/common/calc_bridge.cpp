@@ -1,4 +1,4 @@
-#include "shell/calc_bridge.h"
+#include "screens/common/calc_bridge.h"
 
 #include "core/calculator.h"
 #include "core/data_type.h"

@@ -1,10 +1,10 @@
-#include "shell/popup_list.h"
+#include "ui/popup_list.h"
 
 #include <algorithm>
 
 #include "platform/font.h"
 #include "platform/host.h"
-#include "shell/timer_ids.h"
+#include "ui/timer_ids.h"
 
 namespace zx {
 

@@ -1,5 +1,5 @@
 // The base converse panel: drawing, pen-down and pen-up.
-#include "shell/base_panel.h"
+#include "screens/base_converse/base_panel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,8 @@
-#include "app/desktop_box.h"
+#include "ui/message_box.h"
 
 #include <algorithm>
+
+#include "ui/shell_state.h"
 
 namespace zx {
 
@@ -92,6 +94,44 @@ std::vector<BoxButton> draw_message_box(Bitmap& b, FontSystem& fonts, const std:
         fonts.draw_text(b, bold, bt.label, bt.rect, kTextCentre | kTextVCentre, kBlack);
     }
     return btns;
+}
+
+MessageRoutine::MessageRoutine(Host& outer, Bitmap& window, FontSystem& fonts,
+                               const ShellState& state)
+    : outer_(outer), window_(window), fonts_(fonts), state_(state) {}
+
+BoxAnswer MessageRoutine::notify_user(const std::u16string& caption, const std::u16string& text,
+                                      BoxButtons buttons) {
+    if (state_.playback) return BoxAnswer::Ok;
+    // A box that a box's answer brings up waits over the first one.
+    Bitmap under = under_;
+    std::u16string caption0 = caption_, text0 = text_;
+    BoxButtons kind0 = kind_;
+    std::vector<BoxButton> buttons0 = buttons_;
+
+    under_ = window_;
+    caption_ = caption;
+    text_ = text;
+    kind_ = buttons;
+    buttons_ = draw_message_box(window_, fonts_, caption_, text_, kind_, -1);
+    outer_.invalidate(window_.bounds());
+    BoxAnswer answer = outer_.message_box(caption, text, buttons);
+    window_ = under_;
+    outer_.invalidate(window_.bounds());
+
+    under_ = std::move(under);
+    caption_ = std::move(caption0);
+    text_ = std::move(text0);
+    kind_ = kind0;
+    buttons_ = std::move(buttons0);
+    return answer;
+}
+
+void MessageRoutine::press_box_button(int index) {
+    if (buttons_.empty()) return;
+    window_ = under_;
+    buttons_ = draw_message_box(window_, fonts_, caption_, text_, kind_, index);
+    outer_.invalidate(window_.bounds());
 }
 
 }  // namespace zx

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 
 namespace zx {
 

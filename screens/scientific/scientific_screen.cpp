@@ -1,0 +1,188 @@
+#include "screens/scientific/scientific_screen.h"
+
+#include "core/calculator.h"
+#include "core/data_type.h"
+#include <string>
+
+#include "platform/text.h"
+#include "screens/common/calc_bridge.h"
+#include "screens/common/popup_items.h"
+#include "ui/timer_ids.h"
+
+namespace zx {
+namespace {
+
+const StatusItem kItems[] = {{u"Unit", {0, 0, 30, 14}},   {u"Dec", {60, 0, 85, 14}},
+                             {u"Deg", {85, 0, 110, 14}},  {u"Const", {110, 0, 140, 14}},
+                             {u"Func", {140, 0, 170, 14}}, {u"Table", {170, 0, 200, 14}},
+                             {u":G64", {200, 0, 220, 14}}, {u"norm", {30, 0, 60, 14}},
+                             {u"Exit", {220, 0, 240, 14}}};
+const StatusItem kStatisticItems[] = {{u"input statistic data", {0, 0, 240, 14}}};
+
+const std::vector<std::u16string> kPrefixes = {
+    u"tera T", u"giga G", u"mega M",  u"kilo k",     u"hecto h", u"deca da", u"deci d",
+    u"centi c", u"mili m", u"micro :G13", u"nano n", u"pico p",  u"femto f", u"atto a"};
+const std::vector<std::u16string> kDataTypes = {u"decimal", u"matrix", u"vector", u"complex a+jb",
+                                                u"complex (r,angle)"};
+const std::vector<std::u16string> kAngleUnits = {u"degree", u"gradient", u"rad"};
+const std::vector<std::u16string> kVariables = {u"x", u"y", u"z", u"l", u"m", u"n"};
+
+const char16_t* const kGraphicRefused = u"Graphic is just for Dez und Cpl!";
+const char16_t* const kTableRefused = u"Table is just for Dez";
+
+// The mode row: keys 41..48.
+constexpr int kModeRowFirst = 41;
+constexpr int kModeRowLast = 48;
+
+void choose_data_type(ScreenContext& s, int k) {
+    if (s.st.calc_mode == CalcMode::Simple || s.st.calc_mode == CalcMode::Base) return;
+    CoreState& core = s.calc->core;
+    if (core.data_mode() == DataMode::Mtx) apply_block(s.display, s.st.display_region, RasterOp::Whiteness);
+    if (s.st.graphic_active && (k == 1 || k == 2)) {
+        s.notify_user(u"Info", kGraphicRefused);
+        return;
+    }
+    if (s.st.table_view && core.settings[kSetView] == 2) {
+        if (k != 0) s.notify_user(u"Info", kTableRefused);
+        return;
+    }
+    set_data_type(s, k);
+}
+
+void set_shown_angle_unit(ScreenContext& s, int u) {
+    if (u < 0 || u > 2) return;
+    set_angle_unit(*s.calc, static_cast<AngleUnit>(u));
+    s.st.shown_angle_unit = u;
+}
+
+class ScientificScreen final : public Screen {
+public:
+    void enter(ScreenContext& s) override {
+        s.st.record_panel_shown = true;
+        s.st.matrix_row_arrows = true;
+        s.st.pad_layout = PadLayout::Scientific;
+        s.st.calc_mode = CalcMode::Scientific;
+        CoreState& core = s.calc->core;
+        core.settings[kSetRunMode] = 0;
+        core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec);
+    }
+    void restore(ScreenContext& s) override {
+        if (s.st.calc_mode == CalcMode::Scientific) set_data_type(s, s.st.data_type_choice);
+    }
+    StatusSet status_items(const ScreenContext& s) const override {
+        return scientific_status_items(s.st, s.calc->core);
+    }
+    void status_item(ScreenContext& s, int item) override {
+        CoreState& core = s.calc->core;
+        bool step = core.settings[kSetRunMode] == 1;
+        switch (item) {
+            case 1: if (!step) s.toggle_popup(kPopupUnit); break;
+            case 2: s.toggle_popup(kPopupDataType); break;
+            case 3: s.toggle_popup(kPopupAngle); break;
+            case 7:
+                if (step) break;
+                if (core.data_mode() == DataMode::Mtx || core.data_mode() == DataMode::Vct)
+                    s.notify_user(u"Info", kGraphicRefused);
+                else
+                    s.enter_mode(ModeChoice::Graphic);
+                break;
+            case 8:
+                core.settings[kSetRunMode] = step ? 0 : 1;
+                reset_calculator(*s.calc, s.pad);
+                break;
+            case 9: s.confirm_exit(); break;
+            default: break;  // the list windows arrive with the definition lists
+        }
+    }
+    void draw_display(ScreenContext& s) override {
+        draw_display_lines(s.display, s.renderer, *s.calc, s.st, s.pad);
+    }
+    bool open_popup(ScreenContext& s, int id) override {
+        switch (id) {
+            case kPopupUnit: open_plain_popup(s, kPrefixes, 25, 40, 29, 0, 100); return true;
+            case kPopupDataType: open_plain_popup(s, kDataTypes, 20, 40, 29, 0, 100); return true;
+            case kPopupAngle: open_plain_popup(s, kAngleUnits, 20, 40, 29, 0, 100); return true;
+            case kPopupVariable: open_plain_popup(s, kVariables, 2, 170, 124, 0, 10); return true;
+            default: return false;
+        }
+    }
+    bool popup_choice(ScreenContext& s, int id, int i) override {
+        switch (id) {
+            case kPopupUnit:
+                calc_delete_marked(*s.calc, s.pad);
+                calc_insert_token(*s.calc, u":O" + ascii_to_u16(std::to_string(92 + i)));
+                return true;
+            case kPopupDataType: choose_data_type(s, i); return true;
+            case kPopupAngle: set_shown_angle_unit(s, i); return true;
+            case kPopupVariable:
+                calc_delete_marked(*s.calc, s.pad);
+                calc_insert_token(*s.calc, u":" + kVariables[i]);
+                return true;
+            default: return false;
+        }
+    }
+    bool timer(ScreenContext& s, int id) override {
+        if (id != kTimerTypeBlink) return false;
+        for (int k = kModeRowFirst; k <= kModeRowLast; ++k)
+            invert_rect(s.window, key_rect(s.st.pad_layout, k));
+        s.host.invalidate(s.screen_rect);
+        if (++s.st.blink_ticks >= 5) {
+            s.host.stop_timer(kTimerTypeBlink);
+            s.st.blink_ticks = 0;
+            s.present(s.screen_rect);  // leave the keys as composed
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+StatusSet scientific_status_items(const ShellState& st, const CoreState& core) {
+    StatusSet set;
+    if (st.statistic_input && st.calc_mode == CalcMode::Scientific) {
+        set.id = 4;
+        set.fill(kStatisticItems);
+        return set;
+    }
+    bool step = core.settings[kSetRunMode] == 1;
+    set.fill(kItems);
+    set.id = step ? 2 : 1;
+    // The unit shown is the one chosen, also where complex rectangular
+    // display computes in radians.
+    set.items[1].label = data_mode_label(core);
+    set.items[2].label = angle_unit_label(st.shown_angle_unit);
+    set.items[7].label = step ? u"step" : u"norm";
+    if (step)
+        for (int i : {0, 3, 4, 5, 6, 8}) set.items[i].label.clear();
+    return set;
+}
+
+void set_data_type(ScreenContext& s, int k) {
+    if (k < 0 || k > 4) return;
+    Calculator& calc = *s.calc;
+    CoreState& core = calc.core;
+    set_data_type(calc, static_cast<DataTypeChoice>(k));
+    s.pad.new_number = false;
+    s.pad.equals = false;
+    s.pad.execute = false;
+    s.pad.mark = MarkState::None;
+    s.st.data_type_choice = k;
+    if (k == 3) {
+        s.st.shown_angle_unit = 2;  // a+jb works in radians
+    } else if (core.settings[kSetAngleUnit] != s.st.shown_angle_unit) {
+        // A unit chosen while a+jb was shown only named itself there; every
+        // other data type computes in the unit the status line names.
+        set_angle_unit(calc, static_cast<AngleUnit>(s.st.shown_angle_unit));
+    }
+    if (s.st.graphic_active) s.st.graphic_data_mode = core.settings[kSetDataMode];
+    if (s.st.blink_on_type_change && s.st.calc_mode != CalcMode::Simple &&
+        s.st.calc_mode != CalcMode::Base) {
+        s.st.blink_ticks = 0;
+        s.host.start_timer(kTimerTypeBlink, 500);
+    }
+    s.st.full_redraw = true;  // the mode row of the pad changes
+}
+
+std::unique_ptr<Screen> make_scientific_screen() { return std::make_unique<ScientificScreen>(); }
+
+}  // namespace zx

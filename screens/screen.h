@@ -1,0 +1,132 @@
+// A screen: one mode of the calculator (or one panel over it) with what it
+// shows and does, and the parts of the running calculator it works on.
+//
+// Key ideas:
+//  - The shell keeps the fixed order (the composition order, the pen-down,
+//    move and up chains, the timers by id) and asks the screens at each step;
+//    it names no mode. A screen owns its status items, its popups by id, its
+//    hit areas (tested in the pen chain's order), its part of the
+//    composition and its timers. Every call has a default that does nothing,
+//    so a screen says only what it adds.
+//  - A ScreenContext is the running calculator as a screen sees it: the
+//    Calculator, the shell and pad state, the bitmaps and the renderer, and
+//    the few shell services a screen asks for (enter a mode, toggle a popup,
+//    the message routine, a redraw). The shell is the one ScreenContext.
+//  - Screen objects hold no state of their own: what lasts lives in the
+//    records the context hands them, so two calculators never share one.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "display/markup_renderer.h"
+#include "keypad/keypad.h"
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/glyphs.h"
+#include "platform/host.h"
+#include "ui/message_box.h"
+#include "ui/popup_list.h"
+#include "ui/shell_state.h"
+#include "ui/status_items.h"
+
+namespace zx {
+
+class Calculator;
+
+struct ScreenContext {
+    ScreenContext(Host& outer, int width, int height);
+    virtual ~ScreenContext();
+    ScreenContext(const ScreenContext&) = delete;
+    ScreenContext& operator=(const ScreenContext&) = delete;
+
+    int width;
+    int height;
+    Rect screen_rect;
+
+    ShellState st;
+    KeypadState pad;
+    FontSystem fonts;
+    GlyphAlphabet glyphs;
+    MarkupRenderer renderer;
+
+    Bitmap window;
+    Bitmap screen;
+    Bitmap background;
+    Bitmap display;      // the display band, drawn white and ANDed onto the screen
+    Bitmap picture;      // face image, later the menu image
+    Bitmap skin;         // the skin image
+    PopupBitmaps popup_bitmaps;
+    SkinColours colours{};
+
+    // Every message box goes through here; it is also the host every part
+    // of the calculator below the shell is handed.
+    MessageRoutine messages;
+    Host& host;  // = messages
+    std::unique_ptr<Calculator> calc;
+    bool closed = false;
+
+    // A message box with the given buttons (silent while a work flow plays back).
+    BoxAnswer notify_user(const std::u16string& caption, const std::u16string& text,
+                          BoxButtons buttons = BoxButtons::Ok) {
+        return messages.notify_user(caption, text, buttons);
+    }
+    // A markup label in one font and colour.
+    void draw_label(Bitmap& target, std::u16string_view markup, const Rect& rect, int w, int h,
+                    int weight, unsigned flags, Rgb colour);
+    // Copies a part of the composed screen to the window and tells the host.
+    void present(const Rect& area);
+
+    // --- what the shell does for a screen ---
+    virtual void enter_mode(ModeChoice t) = 0;
+    // Opens popup `id`, or closes it when it is the one open.
+    virtual void toggle_popup(int id) = 0;
+    virtual void confirm_exit() = 0;
+    virtual void show_screen() = 0;
+    virtual void show_caret() = 0;
+    virtual void draw_display_band() = 0;
+    // One step of the input line's view (negative: back towards the end of
+    // the text); an empty code input resets the view.
+    virtual void scroll_input(int step) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // --- mode screens ---
+    // Entering the mode: the pad, the status set and the settings it works with.
+    virtual void enter(ScreenContext&) {}
+    // Leaving the mode for another one.
+    virtual void leave(ScreenContext&) {}
+    // After the state of the last run was read and the mode entered again.
+    virtual void restore(ScreenContext&) {}
+    // The status line's items as they show now (live labels filled in).
+    virtual StatusSet status_items(const ScreenContext&) const { return {}; }
+    virtual void status_item(ScreenContext&, int /*item*/) {}
+    // The display band's region and its drawing.
+    virtual Rect display_region() const { return Rect{10, 14, 225, 96}; }
+    virtual void draw_display(ScreenContext&) {}
+    // The input line can take the pen and has scroll marks.
+    virtual bool has_input_line(const ScreenContext&) const { return true; }
+
+    // --- every screen ---
+    // Popups by id: fills the list for `id` (false: not one of this screen's).
+    virtual bool open_popup(ScreenContext&, int /*id*/) { return false; }
+    // A choice in popup `id` (false: not one of this screen's).
+    virtual bool popup_choice(ScreenContext&, int /*id*/, int /*item*/) { return false; }
+    // Hit areas: pen-down on them shows feedback and remembers what was hit
+    // (true: the pen is the screen's until it lifts).
+    virtual bool pen_down(ScreenContext&, int /*x*/, int /*y*/) { return false; }
+    // Pen-up at (x, y) after this screen took the pen-down: true when the
+    // screen is to be composed again, false for the quick redraw.
+    virtual bool pen_up(ScreenContext&, int /*x*/, int /*y*/) { return false; }
+    // Panels: shown now, and their step of the composition (`quick`: the
+    // redraw after a key, which leaves some panels as they are).
+    virtual bool shown(const ScreenContext&) const { return false; }
+    virtual void compose(ScreenContext&, bool /*quick*/) {}
+    // A timer by id (false: not one of this screen's).
+    virtual bool timer(ScreenContext&, int /*id*/) { return false; }
+};
+
+}  // namespace zx

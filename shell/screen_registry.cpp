@@ -1,0 +1,31 @@
+// The screens the calculator has: a mode registers itself here with one line.
+#include "screens/base_converse/base_converse_screen.h"
+#include "screens/memory_panel/memory_panel_screen.h"
+#include "screens/menu/menu_screen.h"
+#include "screens/record_panel/record_panel_screen.h"
+#include "screens/scientific/scientific_screen.h"
+#include "screens/simple/simple_screen.h"
+#include "shell/shell_impl.h"
+
+namespace zx {
+
+namespace {
+
+void add_mode(ScreenSet& set, ModeChoice mode, std::unique_ptr<Screen> screen) {
+    set.modes[static_cast<std::size_t>(mode)] = std::move(screen);
+}
+
+}  // namespace
+
+void register_screens(ScreenSet& set) {
+    add_mode(set, ModeChoice::Simple, make_simple_screen());
+    add_mode(set, ModeChoice::Scientific, make_scientific_screen());
+    add_mode(set, ModeChoice::BaseConverse, make_base_converse_screen());
+    set.menu = make_menu_screen();
+    // Panels, in the order the pen-down chain tests them and the screen
+    // draws them.
+    set.panels.push_back(make_record_panel_screen());
+    set.panels.push_back(make_memory_panel_screen());
+}
+
+}  // namespace zx
