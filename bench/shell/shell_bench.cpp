@@ -10,7 +10,7 @@
 #include "keypad/keypad.h"
 #include "platform/text.h"
 #include "shell/shell_report.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "../../tests/shell/tap_driver.h"
 
 namespace zx {
