@@ -124,15 +124,6 @@ std::u16string label_for(char c, PadLayout pad) {
     }
 }
 
-void tap_label(Shell& shell, const std::u16string& label) {
-    PadView view = pad_view(shell.state(), shell_core(shell));
-    int key = find_key(view, label);
-    if (key <= 0) return;
-    Point c = key_centre(view.pad, key);
-    shell.pen_down(c.x, c.y);
-    shell.pen_up(c.x, c.y);
-}
-
 DeskKey desk_key(SDL_Keycode k) {
     switch (k) {
         case SDLK_UP: return DeskKey::Up;
@@ -252,7 +243,7 @@ int desktop_main(const std::vector<std::string>& args) {
                     case SDL_TEXTINPUT:
                         for (const char* p = e.text.text; *p; ++p) {
                             std::u16string label = label_for(*p, shell.state().pad_layout);
-                            if (!label.empty()) tap_label(shell, label);
+                            if (!label.empty()) shell.tap_key(label);
                         }
                         break;
                     case SDL_KEYDOWN: {
@@ -264,13 +255,11 @@ int desktop_main(const std::vector<std::string>& args) {
                             break;
                         }
                         SDL_Keycode k = e.key.keysym.sym;
-                        if (k == SDLK_RETURN || k == SDLK_KP_ENTER) tap_label(shell, u"=");
+                        if (k == SDLK_RETURN || k == SDLK_KP_ENTER) shell.tap_key(u"=");
                         else if (k == SDLK_ESCAPE)
-                            tap_label(shell, shell.state().pad_layout == PadLayout::Base ? u"Clr" : u"C");
-                        else if (k == SDLK_BACKSPACE && shell.state().record_panel_shown) {
-                            shell.pen_down(216, 103);  // the record panel's "del"
-                            shell.pen_up(216, 103);
-                        }
+                            shell.tap_key(shell.state().pad_layout == PadLayout::Base ? u"Clr" : u"C");
+                        else if (k == SDLK_BACKSPACE)
+                            shell.tap_key(u"del");  // the record panel's, when it is shown
                         break;
                     }
                     case SDL_KEYUP:

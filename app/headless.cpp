@@ -188,16 +188,7 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
                 bad("expected a key label");
                 continue;
             }
-            const auto& st = shell.state();
-            PadView view = pad_view(st, shell_core(shell));
-            int key = find_key(view, utf16_from_utf8(rest));
-            if (key <= 0) {
-                bad("no such key on this pad");
-                continue;
-            }
-            Point c = key_centre(view.pad, key);
-            shell.pen_down(c.x, c.y);
-            shell.pen_up(c.x, c.y);
+            if (!shell.tap_key(utf16_from_utf8(rest))) bad("no such key on this pad");
         } else if (cmd == "wait") {
             int ms = 0;
             if (!parse_int(rest, ms) || ms < 0 || ms > kMaxWait) {

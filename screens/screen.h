@@ -125,6 +125,10 @@ public:
     // redraw after a key, which leaves some panels as they are).
     virtual bool shown(const ScreenContext&) const { return false; }
     virtual void compose(ScreenContext&, bool /*quick*/) {}
+    // Where the button labelled `label` is (false: no such button shown).
+    virtual bool find_label(const ScreenContext&, std::u16string_view /*label*/, Rect& /*where*/) const {
+        return false;
+    }
     // A timer by id (false: not one of this screen's).
     virtual bool timer(ScreenContext&, int /*id*/) { return false; }
 };

@@ -205,6 +205,28 @@ void Shell::pen_up(int x, int y) {
     if (!drag_end && impl_->st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
 }
 
+bool Shell::tap_key(std::u16string_view label) {
+    ShellImpl& s = *impl_;
+    PadView view = pad_view(s.st, s.calc->core);
+    Point at{};
+    if (int key = find_key(view, label); key > 0) {
+        at = key_centre(view.pad, key);
+    } else {
+        Rect r;
+        bool found = false;
+        for (auto& panel : s.screens.panels)
+            if (panel->shown(s) && panel->find_label(s, label, r)) {
+                found = true;
+                break;
+            }
+        if (!found) return false;
+        at = Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    pen_down(at.x, at.y);
+    pen_up(at.x, at.y);
+    return true;
+}
+
 void Shell::hw_key_down(int vk) {
     if (!impl_->closed) impl_->hw_key_down(vk);
 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zx {
@@ -42,6 +43,12 @@ public:
     void pen_down(int x, int y);
     void pen_move(int x, int y);
     void pen_up(int x, int y);
+
+    // A tap (pen-down and pen-up at its centre) on the key labelled `label`
+    // as the pad shows it now ("#N" names key N), else on the panel button
+    // of that label. The one way the front ends and the tests tap by label.
+    // False when nothing shown has that label.
+    bool tap_key(std::u16string_view label);
 
     // Hardware keys by virtual key code. Return, Left, Right, Down, F21 and F23
     // close the program (saving state, without the questions about lists).

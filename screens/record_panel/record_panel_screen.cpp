@@ -63,6 +63,15 @@ public:
         }
     }
 
+    bool find_label(const ScreenContext&, std::u16string_view label, Rect& where) const override {
+        for (int n = 1; n <= 5; ++n) {
+            if (label.empty() || label != kLabels[n - 1]) continue;
+            where = button_rect(n);
+            return true;
+        }
+        return false;
+    }
+
     bool open_popup(ScreenContext& s, int id) override {
         if (id != kPopupHistory) return false;
         open_formula_popup(s, history_entries(history_of(*s.calc)), 255, 0, 125, 4, 200);

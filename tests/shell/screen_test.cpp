@@ -36,11 +36,7 @@ protected:
         PadView v = pad_view(shell->state(), shell_core(*shell));
         return key_centre(v.pad, find_key(v, label));
     }
-    void press(const char16_t* label) {
-        Point p = key(label);
-        shell->pen_down(p.x, p.y);
-        shell->pen_up(p.x, p.y);
-    }
+    void press(const char16_t* label) { ASSERT_TRUE(shell->tap_key(label)) << "no key"; }
     Rgb at(int x, int y) const { return shell->window().pixel(x, y); }
     static bool yellowish(Rgb c) { return red_of(c) > 200 && green_of(c) > 200 && blue_of(c) < 80; }
 
@@ -142,10 +138,7 @@ TEST(ScreenWide, SplashAndMenuShowTheWholePictureOnA480WideScreen) {
     // so the doubled menu picture is drawn back into the same rectangle.
     for (auto [sh, h] : {std::pair{&narrow, &narrow_host}, std::pair{&wide, &wide_host}}) {
         h->clock.advance(1300, [sh = sh](int id) { sh->timer_fired(id); });
-        PadView v = pad_view(sh->state(), shell_core(*sh));
-        Point p = key_centre(v.pad, find_key(v, u"#26"));
-        sh->pen_down(p.x, p.y);
-        sh->pen_up(p.x, p.y);
+        ASSERT_TRUE(sh->tap_key(u"#26"));
         ASSERT_TRUE(sh->state().menu_shown);
     }
     differ = 0;
