@@ -28,8 +28,8 @@ struct Check {
         const std::u16string text = u16(code);
         const BracketCounters c = count_brackets(text);
         SyntaxCheckInput in{text, c.round, c.brace, graphic};
-        return syntax_check(ctx, in, [this](const std::u16string& caption, const std::u16string& text) {
-            boxes.push_back(caption + u" | " + text);
+        return syntax_check(ctx, in, [this](const std::u16string& caption, const std::u16string& message) {
+            boxes.push_back(caption + u" | " + message);
         });
     }
 };
