@@ -4,6 +4,7 @@
 
 #include "core/calculator.h"
 #include "engine/errors.h"
+#include "platform/text.h"
 #include "values/value_text.h"
 
 namespace zx {
@@ -12,8 +13,7 @@ std::u16string result_line(const Calculator& calc) {
     if (calc.last_syntax_failed) return u"Syntax Error";
     const int err = calc.core.error_code;
     if (err > 2) {
-        const std::string n = std::to_string(err);
-        return u"error " + std::u16string(n.begin(), n.end()) + u" " + std::u16string(error_name(err));
+        return u"error " + decimal_text(err) + u" " + std::u16string(error_name(err));
     }
     switch (calc.core.data_mode()) {
     case DataMode::Cpl:

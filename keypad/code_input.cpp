@@ -16,6 +16,7 @@
 
 #include "engine/errors.h"
 #include "keypad/key_target.h"
+#include "numeric/operators.h"
 
 namespace zx {
 namespace {
@@ -33,49 +34,46 @@ constexpr int kRowToken = -1;
 constexpr int kColToken = -2;
 
 const Template kTemplates[] = {
-    {18, {18}, u""},
-    {19, {19}, u""},
-    {44, {36, 44, 37}, u"(n,k)"},
-    {46, {46, 36, 47, 37}, u"prototype B(p,q)"},
-    {49, {49, 36, 41, 37}, u"(value,distribution)"},
-    {50, {50, 36, 41, 37}, u"(value,distribution)"},
-    {51, {51, 36, 41, 37}, u"(value,distribution)"},
-    {52, {52, 36, 41, 37}, u""},
-    {55, {55, 36, 41, 37}, u""},
-    {53, {53, 36, 37}, u""},
-    {54, {54, 36, 37}, u""},
-    {63, {149, 36, 41, 37}, u""},
-    {106, {106, 36, 41, 41, 37}, u"(Low, Hight, distribution)"},
-    {107, {107, 36, kRowToken, 41, kColToken, 37}, u"(row,col)"},
-    {108, {108, 36, 41, 37}, u"(uper,lower)"},
-    {109, {109, 36, 41, 37}, u"(uper,lower)"},
-    {110, {110, 36, 37}, u"(row,col)"},
-    {111, {111, 36, 41, 41, 41, 37}, u"(Row uper,lower, Col uper,lower)"},
-    {112, {112, 36, 41, 41, 37}, u"(lower,uper, FunctionNr)"},
-    {113, {113, 36, 41, 41, 37}, u"(lower,uper, FunctionNr)"},
-    {114, {114}, u""},
-    {115, {115}, u""},
-    {147, {147, 36, 41, 37}, u":G4:Svar(data,function)"},
+    {+Op::TenPower, {+Op::TenPower}, u""},
+    {+Op::ExpPower, {+Op::ExpPower}, u""},
+    {+Op::Binomial, {+Op::Open, +Op::Binomial, +Op::Close}, u"(n,k)"},
+    {+Op::BetaName, {+Op::BetaName, +Op::Open, +Op::BetaComma, +Op::Close}, u"prototype B(p,q)"},
+    {+Op::Density, {+Op::Density, +Op::Open, +Op::Comma, +Op::Close}, u"(value,distribution)"},
+    {+Op::Distribution, {+Op::Distribution, +Op::Open, +Op::Comma, +Op::Close}, u"(value,distribution)"},
+    {+Op::InverseDistribution, {+Op::InverseDistribution, +Op::Open, +Op::Comma, +Op::Close}, u"(value,distribution)"},
+    {+Op::DistNormal, {+Op::DistNormal, +Op::Open, +Op::Comma, +Op::Close}, u""},
+    {+Op::DistF, {+Op::DistF, +Op::Open, +Op::Comma, +Op::Close}, u""},
+    {+Op::DistT, {+Op::DistT, +Op::Open, +Op::Close}, u""},
+    {+Op::DistChi, {+Op::DistChi, +Op::Open, +Op::Close}, u""},
+    {+Op::OpenName, {+Op::Gamma, +Op::Open, +Op::Comma, +Op::Close}, u""},
+    {+Op::ProbabilityBetween, {+Op::ProbabilityBetween, +Op::Open, +Op::Comma, +Op::Comma, +Op::Close}, u"(Low, Hight, distribution)"},
+    {+Op::TableD, {+Op::TableD, +Op::Open, kRowToken, +Op::Comma, kColToken, +Op::Close}, u"(row,col)"},
+    {+Op::TableR, {+Op::TableR, +Op::Open, +Op::Comma, +Op::Close}, u"(uper,lower)"},
+    {+Op::TableC, {+Op::TableC, +Op::Open, +Op::Comma, +Op::Close}, u"(uper,lower)"},
+    {+Op::TableF, {+Op::TableF, +Op::Open, +Op::Close}, u"(row,col)"},
+    {+Op::TableB, {+Op::TableB, +Op::Open, +Op::Comma, +Op::Comma, +Op::Comma, +Op::Close}, u"(Row uper,lower, Col uper,lower)"},
+    {+Op::TableRR, {+Op::TableRR, +Op::Open, +Op::Comma, +Op::Comma, +Op::Close}, u"(lower,uper, FunctionNr)"},
+    {+Op::TableCC, {+Op::TableCC, +Op::Open, +Op::Comma, +Op::Comma, +Op::Close}, u"(lower,uper, FunctionNr)"},
+    {+Op::TableRMax, {+Op::TableRMax}, u""},
+    {+Op::TableCMax, {+Op::TableCMax}, u""},
+    {+Op::Derivative, {+Op::Derivative, +Op::Open, +Op::Comma, +Op::Close}, u":G4:Svar(data,function)"},
 };
 
 // Sum, product and integral: the brackets only outside the table calculator.
 std::u16string_view calculus_hint(int code) {
     switch (code) {
-        case 144: return u":G33:Svar(low,up, expre)";
-        case 145: return u":G32:Svar(low,up, expre)";
-        case 146: return u":G41:Svar(low,up, expre)";
+        case +Op::Sum: return u":G33:Svar(low,up, expre)";
+        case +Op::Prod: return u":G32:Svar(low,up, expre)";
+        case +Op::Integral: return u":G41:Svar(low,up, expre)";
         default: return {};
     }
 }
 
+// The functions written before their bracketed argument: lg, ln, the
+// trigonometric and hyperbolic families, the SI prefix and gamma.
 bool is_prefix_function(int code) {
-    return code == 16 || code == 17 || (code >= 24 && code <= 35) || code == 48 ||
-           (code >= 67 && code <= 78) || code == 149;
-}
-
-bool refused_in_base_modes(int code) {
-    return code == 7 || code == 8 || (code >= 24 && code <= 35) || code == 48 ||
-           (code >= 67 && code <= 78);
+    return code == +Op::Lg || code == +Op::Ln || (code >= +Op::Sin && code <= +Op::Atanh) ||
+           code == +Op::Si || (code >= +Op::Sec && code <= +Op::Actnh) || code == +Op::Gamma;
 }
 
 int insert_operator(KeyTarget& t, int code) {
@@ -136,12 +134,12 @@ void operator_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
     Engine& e = t.engine;
     // The list editor collects plain text: only the brackets go there.
     if (t.core.text_input) {
-        if (code == 36) append_to_text_line(e, u"(");
-        if (code == 37) append_to_text_line(e, u")");
+        if (code == +Op::Open) append_to_text_line(e, u"(");
+        if (code == +Op::Close) append_to_text_line(e, u")");
         return;
     }
     DataMode mode = t.core.data_mode();
-    if (base_mode(mode) && refused_in_base_modes(code)) return;
+    if (base_mode(mode) && refused_in_data_mode(mode, code)) return;
     if (static_cast<int>(t.code.text.size()) > kCodeTextLimit) {
         set_error(t.core, 21);
         return;
@@ -161,10 +159,10 @@ void operator_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
         templated = true;
         break;
     }
-    if (!templated && code >= 144 && code <= 146) {
+    if (!templated && code >= +Op::Sum && code <= +Op::Integral) {
         insert_operator(t, code);
         if (!shell.table_view) {
-            for (int c : {36, 41, 41, 37})
+            for (int c : {+Op::Open, +Op::Comma, +Op::Comma, +Op::Close})
                 if (insert_operator(t, c) == 21) break;
             t.core.hint_text = std::u16string(calculus_hint(code));
         }
@@ -172,7 +170,7 @@ void operator_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
     }
     if (!templated) {
         int r = insert_operator(t, code);
-        if (r != 21 && normal && is_prefix_function(code)) insert_operator(t, 36);
+        if (r != 21 && normal && is_prefix_function(code)) insert_operator(t, +Op::Open);
     }
     if (mode == DataMode::Dec && normal) e.text_line.clear();
     if (!normal || base_mode(mode) || shell.graphic_active) set_operator(e, code);
@@ -192,25 +190,25 @@ void character_key(KeyTarget& t, ShellState& shell, KeypadState& pad, char16_t c
     }
     std::u16string one(1, c);
     switch (c) {
-        case u'(': insert_operator(t, 36); break;
-        case u')': insert_operator(t, 37); break;
+        case u'(': insert_operator(t, +Op::Open); break;
+        case u')': insert_operator(t, +Op::Close); break;
         case u'+':
         case u'-': insert_token(t.core, t.code, u":D", one); break;
         case u',':
             if (pad.brace_depth > 0 || mode == DataMode::Mtx || mode == DataMode::Cpl)
-                insert_operator(t, 41);
+                insert_operator(t, +Op::Comma);
             else
                 return;  // a separator outside braces means nothing
             break;
         case u'{':
-            insert_operator(t, 38);
+            insert_operator(t, +Op::BraceOpen);
             ++pad.brace_depth;
             break;
         case u'}':
-            insert_operator(t, 39);
+            insert_operator(t, +Op::BraceClose);
             --pad.brace_depth;
             break;
-        case u'|': insert_operator(t, 40); break;
+        case u'|': insert_operator(t, +Op::RowSeparator); break;
         case u'E':
             // In hexadecimal E is a digit, not the argument of a function.
             if (mode == DataMode::Hex) {

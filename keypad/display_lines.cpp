@@ -25,6 +25,7 @@
 #include "display/markup_renderer.h"
 #include "engine/number_text.h"
 #include "keypad/keypad.h"
+#include "platform/text.h"
 #include "values/value_text.h"
 
 namespace zx {
@@ -36,11 +37,6 @@ constexpr Rect kComplexRects[2] = {{10, 14, 225, 41}, {10, 41, 225, 68}};
 constexpr Rect kVectorRects[3] = {{10, 14, 225, 32}, {10, 32, 225, 50}, {10, 50, 225, 68}};
 constexpr Rgb kResultColour = kBlack;
 constexpr Rgb kMemoryLineColour = 11184810;  // a mid grey
-
-std::u16string decimal_int(int n) {
-    std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
 
 // The table of a matrix result: its elements, row by row, right-aligned in
 // columns as wide as their widest number, in the largest font up to 8 x 16
@@ -108,13 +104,13 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,
     const Value& last = calc.engine.last_result;
     if (pad.fraction_display == 1 || pad.fraction_display == 2) {
         Fraction f = to_fraction(last.data[0]);
-        std::u16string lead, num, den = decimal_int(f.denominator);
+        std::u16string lead, num, den = decimal_text(f.denominator);
         if (pad.fraction_display == 1) {
-            lead = f.non_negative ? decimal_int(f.whole) : u"-" + decimal_int(f.whole);
-            num = decimal_int(f.numerator);
+            lead = f.non_negative ? decimal_text(f.whole) : u"-" + decimal_text(f.whole);
+            num = decimal_text(f.numerator);
         } else {
             lead = f.non_negative ? u"" : u"-";
-            num = decimal_int(f.whole * f.denominator + f.numerator);
+            num = decimal_text(f.whole * f.denominator + f.numerator);
         }
         // Numerator over denominator in a column at the right end, as wide as
         // the wider of the two; the whole part or the sign just left of it.
@@ -203,7 +199,7 @@ void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& cal
     if (shell.calc_mode != CalcMode::Simple && shell.calc_mode != CalcMode::Scientific) return;
     bool matrix = calc.core.data_mode() == DataMode::Mtx;
     int n = std::clamp(pad.selected_memory, 0, 9);
-    std::u16string text = u"m" + decimal_int(n) + u"=" + memory_text(calc.core, n);
+    std::u16string text = u"m" + decimal_text(n) + u"=" + memory_text(calc.core, n);
     if (text.size() > 255) text.resize(255);
     r.set_markup_context(6, 12, 700, 0.75);
     r.set_text_colour(kMemoryLineColour);

@@ -17,31 +17,12 @@
 #include "engine/number_text.h"
 #include "keypad/key_tables.h"
 #include "keypad/key_target.h"
+#include "numeric/operators.h"
 #include "numeric/arithmetic.h"
 #include "values/memories.h"
 
 namespace zx {
 namespace {
-
-// Codes of function keys that wait for the next entry in the step run
-// instead of executing at once.
-bool waits_in_step_run(int code, bool table) {
-    if (code == 144) return !table;
-    return code == 18 || code == 19 || (code >= 38 && code <= 41) || (code >= 43 && code <= 55) ||
-           code == 63 || code == 64 || (code >= 87 && code <= 91) || code == 106 ||
-           (code >= 139 && code <= 149);
-}
-
-bool refused_by_mode(DataMode mode, int code) {
-    if (mode == DataMode::Mtx)
-        return (code >= 48 && code <= 55) || code == 63 || code == 64 || code == 90 ||
-               code == 91 || code == 106 || (code >= 144 && code <= 147);
-    if (mode == DataMode::Cpl)
-        return (code >= 38 && code <= 40) || code == 43 || code == 45 ||
-               (code >= 48 && code <= 55) || code == 63 || code == 64 || code == 90 ||
-               code == 91 || code == 106 || (code >= 139 && code <= 148);
-    return false;
-}
 
 // Does the key write the code text (and so replace a marking)?
 bool edits_code_text(PadLayout pad, int key) {
@@ -60,7 +41,7 @@ void set_code_text(KeyTarget& t, std::u16string text) {
 // The operator key with the step run's immediate execution.
 void op(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
     bool step = step_run(t);
-    bool waits = step && waits_in_step_run(code, shell.table_view);
+    bool waits = step && step_run_waits(code, shell.table_view);
     // A function waiting for its number gets it now, before the operator
     // that ends the number.
     if (step) {
@@ -72,7 +53,7 @@ void op(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
     // normal run.
     bool takes_next = waits && precedence_class(code) == kClassFunction;
     if (takes_next && t.engine.entry_state == 2) {
-        set_operator(t.engine, 3);
+        set_operator(t.engine, +Op::Times);
         enter_text(t.core, t.engine, t.engine.text_line);
         if (t.core.error_code > 2) return;
     }
@@ -92,7 +73,7 @@ void recall_key(KeyTarget& t, KeypadState& pad, int n) {
     if (step_run(t)) {
         // The recalled value is an entry of its own.
         pad.waiting_op = 0;
-        set_operator(t.engine, 116);
+        set_operator(t.engine, +Op::MemoryRecall);
         if (enter_text(t.core, t.engine, decimal_text(n)) == 1 && t.core.error_code <= 2)
             format_result(t.core, t.engine);
     }
@@ -164,12 +145,12 @@ bool common_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
         character_key(t, shell, pad, kChars[key - 1]);
         return true;
     }
-    if (key >= 12 && key <= 15) {
-        op(t, shell, pad, key - 11);
+    if (key >= 12 && key <= 15) {  // + - * /
+        op(t, shell, pad, +Op::Plus + (key - 12));
         return true;
     }
     if (key == 16 || key == 17) {
-        op(t, shell, pad, key == 16 ? 36 : 37);
+        op(t, shell, pad, key == 16 ? +Op::Open : +Op::Close);
         return true;
     }
     switch (key) {
@@ -198,14 +179,14 @@ bool common_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
 bool simple_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
     if (key <= 26) return common_key(t, shell, pad, key);
     switch (key) {
-        case 27: op(t, shell, pad, 8); return true;
-        case 28: op(t, shell, pad, 6); return true;
+        case 27: op(t, shell, pad, +Op::Percent); return true;
+        case 28: op(t, shell, pad, +Op::SignChange); return true;
         case 29: pi_key(t); return true;
-        case 30: op(t, shell, pad, 13); return true;
-        case 31: op(t, shell, pad, 10); return true;
-        case 32: op(t, shell, pad, 14); return true;
-        case 33: op(t, shell, pad, 11); return true;
-        case 34: op(t, shell, pad, 7); return true;
+        case 30: op(t, shell, pad, +Op::Square); return true;
+        case 31: op(t, shell, pad, +Op::SquareRoot); return true;
+        case 32: op(t, shell, pad, +Op::Cube); return true;
+        case 33: op(t, shell, pad, +Op::CubeRoot); return true;
+        case 34: op(t, shell, pad, +Op::Reciprocal); return true;
         case 35: toggle_run_mode(t, shell); return true;
         case 36:
             set_code_text(t, t.code.undo);
@@ -225,7 +206,7 @@ void mode_row_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
     switch (t.core.data_mode()) {
         case DataMode::Mtx:
             switch (key) {
-                case 42: op(t, shell, pad, 41); break;
+                case 42: op(t, shell, pad, +Op::Comma); break;
                 case 43:
                     // Both braces, with the cursor between them.
                     character_key(t, shell, pad, u'{');
@@ -235,32 +216,32 @@ void mode_row_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
                         t.code.cursor = 1;
                     break;
                 case 44: character_key(t, shell, pad, u'|'); break;
-                case 45: op(t, shell, pad, 142); break;
-                case 46: op(t, shell, pad, 139); break;
-                case 47: op(t, shell, pad, 45); break;
-                case 48: op(t, shell, pad, 140); break;
+                case 45: op(t, shell, pad, +Op::Inverse); break;
+                case 46: op(t, shell, pad, +Op::Transpose); break;
+                case 47: op(t, shell, pad, +Op::Det); break;
+                case 48: op(t, shell, pad, +Op::Product); break;
                 default: break;
             }
             break;
         case DataMode::Vct:
             switch (key) {
-                case 42: op(t, shell, pad, 140); break;
-                case 43: op(t, shell, pad, 141); break;
-                case 44: op(t, shell, pad, 143); break;
+                case 42: op(t, shell, pad, +Op::Product); break;
+                case 43: op(t, shell, pad, +Op::CrossProduct); break;
+                case 44: op(t, shell, pad, +Op::Norm); break;
                 case 45:
-                    op(t, shell, pad, 36);
+                    op(t, shell, pad, +Op::Open);
                     character_key(t, shell, pad, u'i');
-                    op(t, shell, pad, 1);
+                    op(t, shell, pad, +Op::Plus);
                     character_key(t, shell, pad, u'j');
-                    op(t, shell, pad, 1);
+                    op(t, shell, pad, +Op::Plus);
                     character_key(t, shell, pad, u'k');
-                    op(t, shell, pad, 37);
+                    op(t, shell, pad, +Op::Close);
                     break;
                 default: break;
             }
             break;
         case DataMode::Cpl:
-            if (key == 42) op(t, shell, pad, 64);
+            if (key == 42) op(t, shell, pad, +Op::ComplexAngle);
             if (key == 43) character_key(t, shell, pad, u'j');
             break;
         case DataMode::Dec:
@@ -282,7 +263,7 @@ void function_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
         auto keys = function_page_keys(page);
         if (i >= static_cast<int>(keys.size())) return;
         int code = keys[i].code;
-        if (refused_by_mode(t.core.data_mode(), code)) return;
+        if (refused_in_data_mode(t.core.data_mode(), code)) return;
         op(t, shell, pad, code);
         return;
     }
@@ -315,9 +296,9 @@ bool scientific_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) 
             case 30:
             case 31:
             case 32: pad.selected_memory = key - 30; return true;
-            case 33: op(t, shell, pad, 87); return true;
-            case 34: op(t, shell, pad, 42); return true;
-            case 35: op(t, shell, pad, 88); return true;
+            case 33: op(t, shell, pad, +Op::Degrees); return true;
+            case 34: op(t, shell, pad, +Op::Abs); return true;
+            case 35: op(t, shell, pad, +Op::Minutes); return true;
             case 36:
                 if (t.defining_function) {
                     insert_token(t.core, t.code, u":E", u"");
@@ -327,8 +308,8 @@ bool scientific_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) 
                         u"this is just for define function and input of graphic function";
                 }
                 return true;
-            case 37: op(t, shell, pad, 6); return true;
-            case 38: op(t, shell, pad, 89); return true;
+            case 37: op(t, shell, pad, +Op::SignChange); return true;
+            case 38: op(t, shell, pad, +Op::Seconds); return true;
             case 39: request_popup(shell, kPopupVariable); return true;
             default: return false;  // 29 and 40 have no face
         }
@@ -351,7 +332,9 @@ bool scientific_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) 
 
 bool base_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
     static constexpr char16_t kChars[] = u"0123456789ABCDEF";
-    static constexpr int kOps[] = {23, 20, 21, 83, 84, 85, 22, 79, 82, 86, 81, 80};
+    // Keys 21..32: not, and, or, cpl, nand, nor, xor, shl, rtl, nxor, shr, rtr.
+    static constexpr int kOps[] = {+Op::Not, +Op::And,  +Op::Or,  +Op::Cpl,  +Op::Nand, +Op::Nor,
+                                   +Op::Xor, +Op::Shl,  +Op::Rtl, +Op::Nxor, +Op::Shr,  +Op::Rtr};
     if (key >= 1 && key <= 16) {
         if (pad.new_number) {
             set_code_text(t, u"");
@@ -364,14 +347,15 @@ bool base_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
     }
     // The base pad always runs immediately.
     if (key >= 17 && key <= 32) {
-        int code = key <= 20 ? key - 16 : kOps[key - 21];
+        // Keys 17..20 are + - * /.
+        int code = key <= 20 ? +Op::Plus + (key - 17) : kOps[key - 21];
         operator_key(t, shell, pad, code);
         if (t.core.error_code <= 2) pad.execute = true;
         return true;
     }
     switch (key) {
         case 33:
-            set_operator(t.engine, 116);
+            set_operator(t.engine, +Op::MemoryRecall);
             if (enter_text(t.core, t.engine, u"10") == 1 && t.core.error_code <= 2)
                 format_result(t.core, t.engine);
             return true;

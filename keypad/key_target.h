@@ -17,14 +17,9 @@
 #include "engine/engine.h"
 #include "keypad/keypad.h"
 #include "numeric/core_state.h"
+#include "platform/text.h"
 
 namespace zx {
-
-// n in decimal, as operator and memory tokens carry it.
-inline std::u16string decimal_text(int n) {
-    std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
 
 struct KeyTarget {
     CoreState& core;

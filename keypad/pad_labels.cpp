@@ -11,6 +11,7 @@
 
 #include "keypad/key_tables.h"
 #include "keypad/keypad.h"
+#include "numeric/operators.h"
 #include "numeric/core_state.h"
 
 namespace zx {
@@ -57,23 +58,23 @@ constexpr std::array<L, 8> kRowOct = {u"Oct", u"", u"", u"", u"", u"", u"", u""}
 
 // Function page 0 and 1: label and operator code of each key 49 + i.
 constexpr std::array<FunctionKey, 28> kPage0 = {{
-    {u"sin", 24},       {u"cos", 25},        {u"tan", 26},        {u"asin", 27},
-    {u"acos", 28},      {u"atan", 29},       {u"sec", 67},        {u"csc", 68},
-    {u"ctn", 69},       {u"asec", 70},       {u"acsc", 71},       {u"actn", 72},
-    {u"x:H4:S2", 13},   {u"x:H4:S3", 14},    {u"x:H4:Sy", 15},    {u"10:H4:Sx", 18},
-    {u"x:H4:S1/2", 10}, {u"x:H4:S1/3", 11},  {u"x:H4:S1/y", 12},  {u"log", 16},
-    {u"e:H4:Sx", 19},   {u"n!", 9},          {u":G33", 144},      {u":G32", 145},
-    {u"ln", 17},        {u"1/x", 7},         {u"B", 46},          {u":G29", 149},
+    {u"sin", +Op::Sin},       {u"cos", +Op::Cos},        {u"tan", +Op::Tan},        {u"asin", +Op::Asin},
+    {u"acos", +Op::Acos},      {u"atan", +Op::Atan},       {u"sec", +Op::Sec},        {u"csc", +Op::Csc},
+    {u"ctn", +Op::Ctan},       {u"asec", +Op::Asec},       {u"acsc", +Op::Acsc},       {u"actn", +Op::Actan},
+    {u"x:H4:S2", +Op::Square},   {u"x:H4:S3", +Op::Cube},    {u"x:H4:Sy", +Op::Power},    {u"10:H4:Sx", +Op::TenPower},
+    {u"x:H4:S1/2", +Op::SquareRoot}, {u"x:H4:S1/3", +Op::CubeRoot},  {u"x:H4:S1/y", +Op::Root},  {u"log", +Op::Lg},
+    {u"e:H4:Sx", +Op::ExpPower},   {u"n!", +Op::Factorial},          {u":G33", +Op::Sum},      {u":G32", +Op::Prod},
+    {u"ln", +Op::Ln},        {u"1/x", +Op::Reciprocal},         {u"B", +Op::BetaName},          {u":G29", +Op::Gamma},
 }};
 
 constexpr std::array<FunctionKey, 24> kPage1 = {{
-    {u"sinh", 30},   {u"cosh", 31},   {u"tanh", 32},   {u"asinh", 33},
-    {u"acosh", 34},  {u"atanh", 35},  {u"sech", 73},   {u"csch", 74},
-    {u"ctanh", 75},  {u"asech", 76},  {u"acsch", 77},  {u"actnh", 78},
-    {u"P(a,b)", 106}, {u"p(Z=z)", 49}, {u"P(Z<z)", 50}, {u"Z(P<a)", 51},
-    {u"N(:T2:G13:N:S,:G19:S)", 52},   {u"t(n)", 53},   {u":G3:H4:S2:N:S(n)", 54},
-    {u"F(m,n)", 55}, {u":G29:S(k,:G12:S)", 63},       {u":G41", 146},
-    {u":G4", 147},   {u"(:B:H4:Sn:T4:Sk:b:N:S)", 44},
+    {u"sinh", +Op::Sinh},   {u"cosh", +Op::Cosh},   {u"tanh", +Op::Tanh},   {u"asinh", +Op::Asinh},
+    {u"acosh", +Op::Acosh},  {u"atanh", +Op::Atanh},  {u"sech", +Op::Sech},   {u"csch", +Op::Csch},
+    {u"ctanh", +Op::Ctnh},  {u"asech", +Op::Asech},  {u"acsch", +Op::Acsch},  {u"actnh", +Op::Actnh},
+    {u"P(a,b)", +Op::ProbabilityBetween}, {u"p(Z=z)", +Op::Density}, {u"P(Z<z)", +Op::Distribution}, {u"Z(P<a)", +Op::InverseDistribution},
+    {u"N(:T2:G13:N:S,:G19:S)", +Op::DistNormal},   {u"t(n)", +Op::DistT},   {u":G3:H4:S2:N:S(n)", +Op::DistChi},
+    {u"F(m,n)", +Op::DistF}, {u":G29:S(k,:G12:S)", +Op::OpenName},       {u":G41", +Op::Integral},
+    {u":G4", +Op::Derivative},   {u"(:B:H4:Sn:T4:Sk:b:N:S)", +Op::Binomial},
 }};
 
 // Pages 2 and 3: characters appended to the text line.

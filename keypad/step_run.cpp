@@ -13,6 +13,7 @@
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "keypad/key_target.h"
+#include "numeric/operators.h"
 
 namespace zx {
 
@@ -22,7 +23,7 @@ int type_character(KeyTarget& t, KeypadState& pad, char16_t c) {
     DataMode mode = t.core.data_mode();
     if (c == u'(' || c == u')' || c == u'{' || c == u'}') return 2;
     if (mode == DataMode::Mtx && (c == u',' || c == u'|')) {
-        set_operator(t.engine, c == u',' ? 41 : 40);
+        set_operator(t.engine, c == u',' ? +Op::Comma : +Op::RowSeparator);
         return 1;
     }
     if (!accepts_character(mode, t.core.settings[kSetRunMode], c)) return 0;
@@ -65,7 +66,7 @@ void feed_waiting_function(KeyTarget& t, KeypadState& pad) {
 void step_equals(KeyTarget& t, KeypadState& pad) {
     feed_waiting_function(t, pad);
     if (t.core.error_code > 2) return;
-    set_operator(t.engine, 5);
+    set_operator(t.engine, +Op::Equals);
     pad.execute = true;
     execute_pending(t, pad);
     pad.equals = true;

@@ -8,18 +8,12 @@
 #include "engine/code_text.h"
 #include "engine/engine.h"
 #include "engine/number_text.h"
+#include "numeric/operators.h"
 #include "platform/font.h"
+#include "platform/text.h"
 #include "values/value_text.h"
 
 namespace zx {
-namespace {
-
-std::u16string decimal(int n) {
-    std::string s = std::to_string(n);
-    return std::u16string(s.begin(), s.end());
-}
-
-}  // namespace
 
 Rect memory_panel_cell(int element) {
     if (element >= 1 && element <= 20) {
@@ -46,7 +40,7 @@ void draw_memory_panel(Bitmap& screen, MarkupRenderer& r, Calculator& calc, cons
         fill_rect(screen, face, selected ? colours[3] : colours[4]);
         r.set_markup_context(6, 12, 700, 0.75);
         r.set_text_colour(selected ? colours[9] : colours[10]);
-        r.draw_markup(screen, u"Mem" + decimal(i), face, kTextCentre | kTextVCentre);
+        r.draw_markup(screen, u"Mem" + decimal_text(i), face, kTextCentre | kTextVCentre);
         Rect cell{value.left + 1, value.top + 1, value.right, value.bottom - 1};
         fill_rect(screen, cell, kWhite);
         std::u16string text = memory_text(calc.core, i);
@@ -91,11 +85,11 @@ bool memory_panel_action(Calculator& calc, ShellState& shell, KeypadState& pad) 
     }
     if (e >= 11 && e <= 20) {
         int n = e - 11;
-        if (insert_token(calc.core, calc.code, u":A", decimal(n)) == 21) return true;
+        if (insert_token(calc.core, calc.code, u":A", decimal_text(n)) == 21) return true;
         if (calc.core.settings[kSetRunMode] == 1) {
             // As a bracketed value: "(", the register, ")".
-            set_operator(calc.engine, 116);
-            if (enter_text(calc.core, calc.engine, decimal(n)) == 1 && calc.core.error_code <= 2)
+            set_operator(calc.engine, +Op::MemoryRecall);
+            if (enter_text(calc.core, calc.engine, decimal_text(n)) == 1 && calc.core.error_code <= 2)
                 format_result(calc.core, calc.engine);
         }
         return true;

@@ -2,8 +2,7 @@
 
 #include "core/calculator.h"
 #include "core/data_type.h"
-#include <string>
-
+#include "numeric/operators.h"
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/popup_items.h"
@@ -110,7 +109,7 @@ public:
         switch (id) {
             case kPopupUnit:
                 calc_delete_marked(*s.calc, s.pad);
-                calc_insert_token(*s.calc, u":O" + ascii_to_u16(std::to_string(92 + i)));
+                calc_insert_token(*s.calc, u":O" + decimal_text(+Op::SiTera + i));
                 return true;
             case kPopupDataType: choose_data_type(s, i); return true;
             case kPopupAngle: set_shown_angle_unit(s, i); return true;
