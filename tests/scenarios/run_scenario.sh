@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Runs one headless scenario and compares its output with the expected text.
+# Every whole-program scenario is one NAME.zxs in this folder (each one is a
+# test of its own); this is their one runner.
 #   run_scenario.sh ZENTARIX SCENARIO_DIR NAME
 # NAME.zxs is the script; NAME.2.zxs, NAME.3.zxs ... (when present) run
 # afterwards on the same program folder, as later starts of the calculator.
@@ -17,7 +19,8 @@ fi
 actual="$folder/actual.txt"
 : > "$actual"
 for script in "$dir/$name.zxs" $(ls "$dir/$name".[0-9].zxs 2>/dev/null | sort); do
-  (cd "$folder" && "$exe" --headless --folder "$folder" "$script") >> "$actual"
+  # A script that hangs fails instead of stopping the test run.
+  (cd "$folder" && timeout 60 "$exe" --headless --folder "$folder" "$script") >> "$actual"
 done
 sed -i "s|$folder|\$FOLDER|g" "$actual"
 if ! diff -u "$dir/$name.out" "$actual"; then
