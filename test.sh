@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
+scripts/check_layers.sh
 jobs=$(nproc)
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DZX_WERROR=ON
 ctest --test-dir build/release --output-on-failure -j "$jobs"
