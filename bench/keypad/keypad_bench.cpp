@@ -12,20 +12,10 @@
 #include "platform/glyphs.h"
 #include "platform/host.h"
 #include "shell/shell.h"
+#include "tests/support/fake_host.h"
 
 namespace zx {
 namespace {
-
-class QuietHost : public Host {
-public:
-    BoxAnswer message_box(const std::u16string&, const std::u16string&, BoxButtons) override {
-        return BoxAnswer::Ok;
-    }
-    void start_timer(int, int) override {}
-    void stop_timer(int) override {}
-    void invalidate(const ScreenRect&) override {}
-    void request_close() override {}
-};
 
 void BM_PaintScientificPad(benchmark::State& state) {
     FontSystem fonts;
@@ -61,7 +51,7 @@ void BM_DigitKeyAction(benchmark::State& state) {
 BENCHMARK(BM_DigitKeyAction)->Unit(benchmark::kMicrosecond);
 
 void BM_DigitPenUpWithFastRedraw(benchmark::State& state) {
-    QuietHost host;
+    test::FakeHost host;
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_keypad_bench";
     std::filesystem::create_directories(dir);
     std::string d = dir.string();

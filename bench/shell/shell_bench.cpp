@@ -11,7 +11,7 @@
 #include "platform/text.h"
 #include "shell/shell_report.h"
 #include "ui/shell_state.h"
-#include "../../tests/shell/tap_driver.h"
+#include "tests/support/tap_driver.h"
 
 namespace zx {
 namespace {
@@ -37,9 +37,9 @@ struct Running {
     explicit Running(const std::string& folder)
         : shell(host, utf16_from_utf8(folder)) {
         shell.paint();
-        host.clock.advance(3000, [this](int id) { shell.timer_fired(id); });
+        test::advance(shell, host, 3000);
     }
-    TapHost host;
+    test::FakeHost host;
     Shell shell;
 };
 
@@ -87,10 +87,10 @@ BENCHMARK(BM_DigitKeyPenUp)->Unit(benchmark::kMicrosecond);
 void BM_StartToFirstComposition(benchmark::State& state) {
     std::string folder = bench_folder("zx_bench_start", true);
     for (auto _ : state) {
-        TapHost host;
+        test::FakeHost host;
         Shell shell(host, utf16_from_utf8(folder));
         shell.paint();
-        host.clock.advance(300, [&](int id) { shell.timer_fired(id); });
+        test::advance(shell, host, 300);
         benchmark::DoNotOptimize(shell.window());
     }
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "../../tests/shell/tap_driver.h"
+#include "tests/support/tap_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto dir = std::filesystem::temp_directory_path() / "zx_tap_fuzz";

@@ -12,25 +12,14 @@
 #include "platform/glyphs.h"
 #include "screens/base_converse/base_panel.h"
 #include "screens/memory_panel/memory_panel.h"
+#include "tests/support/fake_host.h"
 
 namespace zx {
 namespace {
 
-class NullHost : public Host {
-public:
-    BoxAnswer message_box(const std::u16string&, const std::u16string&, BoxButtons) override {
-        return BoxAnswer::Ok;
-    }
-    void start_timer(int, int) override {}
-    void stop_timer(int) override {}
-    void invalidate(const ScreenRect&) override { ++invalidated; }
-    void request_close() override {}
-    int invalidated = 0;
-};
-
 class Panels : public ::testing::Test {
 protected:
-    NullHost host;
+    test::FakeHost host;
     Calculator calc{&host};
     ShellState shell;
     KeypadState pad;

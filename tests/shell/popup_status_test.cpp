@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "numeric/core_state.h"
-#include "platform/host.h"
+#include "tests/support/fake_host.h"
 #include "ui/popup_list.h"
 #include "ui/shell_state.h"
 #include "screens/base_converse/base_converse_screen.h"
@@ -18,18 +18,6 @@
 
 namespace zx {
 namespace {
-
-class ClockHost : public Host {
-public:
-    BoxAnswer message_box(const std::u16string&, const std::u16string&, BoxButtons) override {
-        return BoxAnswer::Ok;
-    }
-    void start_timer(int id, int ms) override { clock.start(id, ms); }
-    void stop_timer(int id) override { clock.stop(id); }
-    void invalidate(const ScreenRect&) override {}
-    void request_close() override {}
-    TimerClock clock;
-};
 
 std::vector<std::u16string> items(int n) {
     std::vector<std::u16string> v;
@@ -50,7 +38,7 @@ struct PrefixPopup : ::testing::Test {
         popup_pen_up(s, host, x, y);
     }
     ShellState s;
-    ClockHost host;
+    test::FakeHost host;
 };
 
 TEST_F(PrefixPopup, GeometryFollowsTheRowCount) {
@@ -122,7 +110,7 @@ TEST_F(PrefixPopup, TheThumbStaysInsideTheTrack) {
 
 TEST(PopupList, ShortListsHaveNoScrollColumnAndChooseOnlyRowsWithItems) {
     ShellState s;
-    ClockHost host;
+    test::FakeHost host;
     s.popup_id = kPopupDataType;
     open_popup(s, host, items(5), {}, 20, 40, 29, 0, 100);
     const PopupList& p = s.popup;
@@ -155,7 +143,7 @@ TEST(PopupList, ShortListsHaveNoScrollColumnAndChooseOnlyRowsWithItems) {
 
 TEST(PopupList, OpeningWithIdZeroClosesAndRestartsTheCaret) {
     ShellState s;
-    ClockHost host;
+    test::FakeHost host;
     s.popup_id = kPopupAngle;
     open_popup(s, host, items(3), {}, 20, 40, 29, 0, 100);
     ASSERT_TRUE(s.popup_open);

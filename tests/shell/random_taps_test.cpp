@@ -8,7 +8,7 @@
 
 #include "core/calculator.h"
 #include "ui/shell_state.h"
-#include "tap_driver.h"
+#include "tests/support/tap_driver.h"
 
 namespace zx {
 namespace {

@@ -9,7 +9,7 @@
 #include "resources/embedded_files.h"
 #include "shell/shell_report.h"
 #include "ui/shell_state.h"
-#include "tap_driver.h"
+#include "tests/support/tap_driver.h"
 
 namespace zx {
 namespace {
@@ -30,7 +30,7 @@ protected:
         std::filesystem::remove_all(dir);
     }
     void wait(int ms) {
-        host.clock.advance(ms, [this](int id) { shell->timer_fired(id); });
+        test::advance(*shell, host, ms);
     }
     Point key(const char16_t* label) {
         PadView v = pad_view(shell->state(), shell_core(*shell));
@@ -41,7 +41,7 @@ protected:
     static bool yellowish(Rgb c) { return red_of(c) > 200 && green_of(c) > 200 && blue_of(c) < 80; }
 
     std::filesystem::path dir;
-    TapHost host;
+    test::FakeHost host;
     std::unique_ptr<Shell> shell;
 };
 
@@ -122,12 +122,12 @@ TEST(ScreenWide, SplashAndMenuShowTheWholePictureOnA480WideScreen) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     seed_program_folder(dir.string());
-    TapHost narrow_host, wide_host;
+    test::FakeHost narrow_host, wide_host;
     Shell narrow(narrow_host, dir.u16string());
     Shell wide(wide_host, dir.u16string(), 480, 640);
     for (auto [sh, h] : {std::pair{&narrow, &narrow_host}, std::pair{&wide, &wide_host}}) {
         sh->paint();
-        h->clock.advance(1700, [sh = sh](int id) { sh->timer_fired(id); });
+        test::advance(*sh, *h, 1700);
     }
     int differ = 0;
     for (int y = 0; y < 320; y += 3)
@@ -137,7 +137,7 @@ TEST(ScreenWide, SplashAndMenuShowTheWholePictureOnA480WideScreen) {
     // The menu screen keeps the 240-wide layout that its grid is tested in,
     // so the doubled menu picture is drawn back into the same rectangle.
     for (auto [sh, h] : {std::pair{&narrow, &narrow_host}, std::pair{&wide, &wide_host}}) {
-        h->clock.advance(1300, [sh = sh](int id) { sh->timer_fired(id); });
+        test::advance(*sh, *h, 1300);
         ASSERT_TRUE(sh->tap_key(u"#26"));
         ASSERT_TRUE(sh->state().menu_shown);
     }
@@ -232,10 +232,10 @@ TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {
     // groupnr.dat with the blink on (last field).
     write_text_file((dir / "groupnr.dat").string(),
                     u";1;0;5;0;0;0;0;0;0;1;1;1;1;1;0;0;0;0;32;0;0;1;1;1;");
-    TapHost host;
+    test::FakeHost host;
     Shell shell(host, dir.u16string());
     shell.paint();
-    auto wait = [&](int ms) { host.clock.advance(ms, [&](int id) { shell.timer_fired(id); }); };
+    auto wait = [&](int ms) { test::advance(shell, host, ms); };
     wait(3000);
     shell.pen_down(72, 7);  // the data-type item
     shell.pen_up(72, 7);

@@ -7,26 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/host.h"
 #include "shell/shell.h"
-#include "shell/timer_clock.h"
+#include "tests/support/fake_host.h"
 
 namespace zx {
-
-class TapHost : public Host {
-public:
-    BoxAnswer message_box(const std::u16string&, const std::u16string&, BoxButtons b) override {
-        ++boxes;
-        return b == BoxButtons::YesNo || b == BoxButtons::YesNoCancel ? BoxAnswer::No : BoxAnswer::Ok;
-    }
-    void start_timer(int id, int ms) override { clock.start(id, ms); }
-    void stop_timer(int id) override { clock.stop(id); }
-    void invalidate(const ScreenRect&) override {}
-    void request_close() override { closed = true; }
-    TimerClock clock;
-    bool closed = false;
-    int boxes = 0;
-};
 
 // Plays events decoded from a byte source into a calculator on `folder`. A
 // close (an exit cell, a closing hardware key) starts the calculator again
@@ -66,11 +50,7 @@ public:
         ++events_;
     }
 
-    void advance(int ms) {
-        host_->clock.advance(ms, [this](int id) {
-            if (!host_->closed) shell_->timer_fired(id);
-        });
-    }
+    void advance(int ms) { test::advance(*shell_, *host_, ms); }
 
     Shell& shell() { return *shell_; }
     int restarts() const { return restarts_; }
@@ -78,7 +58,7 @@ public:
 private:
     void start() {
         shell_.reset();
-        host_ = std::make_unique<TapHost>();
+        host_ = std::make_unique<test::FakeHost>();
         shell_ = std::make_unique<Shell>(*host_, std::filesystem::path(folder_).u16string());
         shell_->paint();
         advance(3000);
@@ -86,7 +66,7 @@ private:
     }
 
     std::string folder_;
-    std::unique_ptr<TapHost> host_;
+    std::unique_ptr<test::FakeHost> host_;
     std::unique_ptr<Shell> shell_;
     int restarts_ = 0;
     int events_ = 0;
