@@ -122,15 +122,18 @@ std::u16string widen(const char* s) {
     return out;
 }
 
+// The fixed and exponent forms are written by std::to_chars, which uses "."
+// whatever the locale, with the digits printf's "%.*f" and "%.*e" give.
 std::u16string format_decimal(const CoreState& core, double x) {
     int p = core.precision;
     if (p < 0) p = 0;
     if (p > 14) p = 14;
     char scratch[kNumberScratch + 1];
     if (!core.scientific) {
-        int n = std::snprintf(scratch, sizeof scratch, "%.*f", p, x);
-        if (n >= 0 && n < kNumberScratch) {
-            std::u16string text = widen(scratch);
+        // The fixed form must leave room in the scratch buffer.
+        const auto fixed = std::to_chars(scratch, scratch + kNumberScratch - 1, x, std::chars_format::fixed, p);
+        if (fixed.ec == std::errc{}) {
+            std::u16string text(scratch, fixed.ptr);
             trim_zeros(text);
             // A negative number too small for the precision rounds to zero
             // and shows as zero, not as "-0".
@@ -140,8 +143,8 @@ std::u16string format_decimal(const CoreState& core, double x) {
         // A fixed form longer than the scratch buffer would be cut into a
         // different number; the exponent form says the same value exactly.
     }
-    std::snprintf(scratch, sizeof scratch, "%.*e", p, x);
-    return widen(scratch);
+    const auto exponent = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
+    return std::u16string(scratch, exponent.ptr);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The text-rewriting passes of the pipeline and calculate, which runs them
 // in their fixed order.
 #include <cmath>
-#include <cstdio>
 
 #include "engine/engine.h"
 #include "engine/number_text.h"
@@ -358,17 +357,14 @@ void apply_si_prefixes(std::u16string& text) {
     for (size_t k = toks.size(); k-- > 0;) {
         const PipeToken& t = toks[k];
         if (!is_si_prefix(t)) continue;
-        static constexpr double kMultiplier[14] = {1e12, 1e9,  1e6,  1e3,   100,   10,    0.1,
-                                                   0.01, 1e-3, 1e-6, 1e-9, 1e-12, 1e-15, 1e-18};
+        // The multipliers T, G, M, k, h, da, d, c, m, micro, n, p, f, a as
+        // number tokens, in the forms the prefixes have always been written.
+        static constexpr std::u16string_view kMultiplier[14] = {
+            u":D1.000000e+12", u":D1.000000e+09", u":D1.000000e+06", u":D1.000000e+03", u":D100",
+            u":D10",           u":D0.100000",     u":D0.010000",     u":D1.000000e-03", u":D1.000000e-06",
+            u":D1.000000e-09", u":D1.000000e-12", u":D1.000000e-15", u":D1.000000e-18"};
         const int idx = t.code - +Op::SiTera;
-        char buf[64];
-        if (t.code == +Op::SiHecto || t.code == +Op::SiDeca)
-            std::snprintf(buf, sizeof buf, ":D%d", static_cast<int>(kMultiplier[idx]));
-        else if (t.code == +Op::SiDeci || t.code == +Op::SiCenti)
-            std::snprintf(buf, sizeof buf, ":D%f", kMultiplier[idx]);
-        else
-            std::snprintf(buf, sizeof buf, ":D%e", kMultiplier[idx]);
-        std::u16string repl = ascii_text(buf);
+        std::u16string repl(kMultiplier[idx]);
         if (k > 0 && toks[k - 1].is_number()) repl = u":O3" + repl;  // 5 k means 5 x 1000
         text.replace(static_cast<size_t>(t.pos), static_cast<size_t>(t.len), repl);
     }

@@ -1,8 +1,8 @@
 // Real operators and elementary functions by operator code.
 #include "numeric/real_arithmetic.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "numeric/arithmetic.h"
@@ -53,14 +53,16 @@ uint32_t word_top_bit(const CoreState& st) {
 // The factorial's integer test reads the number as the decimal fixed form
 // with the set precision, trailing zeros and point trimmed: an integer shows
 // neither "." nor ",". (The fixed form is used also while scientific output
-// is set, where every number would show a point.)
+// is set, where every number would show a point.) std::to_chars writes it
+// the same whatever the locale.
 bool reads_as_integer(const CoreState& st, double x) {
     const int precision = st.precision < 0 ? 0 : (st.precision > 14 ? 14 : st.precision);
-    const int len = std::snprintf(nullptr, 0, "%.*f", precision, x);
-    if (len <= 0) return false;
-    std::string text(static_cast<size_t>(len) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", precision, x);
-    text.resize(static_cast<size_t>(len));
+    // The longest fixed form: a sign, 309 integer digits, the point and 14
+    // decimals.
+    char digits[352];
+    const auto written = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::fixed, precision);
+    if (written.ec != std::errc{} || written.ptr == digits) return false;
+    std::string text(digits, written.ptr);
     if (text.find('.') != std::string::npos) {
         while (!text.empty() && text.back() == '0') text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();

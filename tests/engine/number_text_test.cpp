@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -93,6 +99,56 @@ TEST(FormatNumber, DecimalPrecisionScientificAndTrimming) {
     core.precision = 3;
     core.scientific = true;
     EXPECT_EQ(parse_number(core, format_number(core, 1234.6, 2), 0), 1235.0);
+}
+
+// The fixed and exponent forms have always been printf's "%.*f" and "%.*e"
+// in the C locale; stored texts and tokens carry them. Random doubles of
+// every magnitude, values half a last digit apart and the special values
+// must come out byte for byte the same at every precision.
+std::u16string printf_form(double x, int precision, bool scientific) {
+    char buf[kNumberScratch + 1];
+    if (!scientific) {
+        const int n = std::snprintf(buf, sizeof buf, "%.*f", precision, x);
+        if (n >= 0 && n < kNumberScratch) {
+            std::u16string text(buf, buf + n);
+            trim_zeros(text);
+            return text == u"-0" ? u"0" : text;
+        }
+    }
+    const int n = std::snprintf(buf, sizeof buf, "%.*e", precision, x);
+    return std::u16string(buf, buf + n);
+}
+
+TEST(FormatNumber, DecimalFormsArePrintfsDigits) {
+    std::mt19937_64 random(20261225);
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 1e22, 1e23, 9.999999999999999e22,
+                                  5e-324, -5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                                  -1.7976931348623157e308, std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 1500; ++i) {
+        uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+        // Everyday magnitudes, and numbers just on a rounding edge.
+        const double everyday = std::ldexp(static_cast<double>(random() >> 11), -53) *
+                                std::pow(10.0, static_cast<int>(random() % 40) - 20);
+        values.push_back(random() % 2 ? everyday : -everyday);
+        const int digits = static_cast<int>(random() % 15);
+        values.push_back((static_cast<double>(random() % 2000000) + 0.5) / std::pow(10.0, digits));
+    }
+    CoreState core;
+    for (int precision = 0; precision <= 14; ++precision) {
+        core.precision = precision;
+        for (bool scientific : {false, true}) {
+            core.scientific = scientific;
+            for (double x : values)
+                ASSERT_EQ(format_number(core, x, 2), printf_form(x, precision, scientific))
+                    << x << " at precision " << precision << (scientific ? " scientific" : "");
+        }
+    }
 }
 
 TEST(FormatNumber, BasesRoundHalfUp) {
