@@ -22,7 +22,6 @@ void ShellImpl::enter_mode(ModeChoice t) {
     calc->core.pad_layout = static_cast<int>(st.pad_layout);
     calc_sync_screens(*calc, st.graphic_active, st.table_view, st.list_window_edit);
     reset_calculator(*calc, pad);
-    st.last_mode = t;
     recompute_layout();
     apply_block(display, st.display_region, RasterOp::Whiteness);
 }

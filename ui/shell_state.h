@@ -102,7 +102,6 @@ struct ShellState {
     // Pen and playback.
     bool key_held = false;        // a hardware key is down; the pen is ignored
     bool playback = false;        // a work flow plays back
-    int playback_step = 0;
     bool recording = false;
     bool status_hit = false;      // the last pen-down hit a labelled status item
     Rect hit_rect;                // what the last pen-down hit; inverted on the window while down
@@ -133,11 +132,9 @@ struct ShellState {
 
     // Modes.
     ModeChoice mode_choice = ModeChoice::Simple;
-    ModeChoice last_mode = ModeChoice::Simple;
     CalcMode calc_mode = CalcMode::Simple;
     PadLayout pad_layout = PadLayout::Simple;
     int data_type_choice = 0;       // 0..4: decimal, matrix, vector, complex a+jb, complex polar
-    int graphic_data_mode = 2;      // data mode the graphic calculator had when last left
     int function_page = 0;          // selected function-row key / page of the scientific pad
     int shown_angle_unit = 0;       // the unit the labels name (complex a+jb computes in rad)
 

@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "shell/shell.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zx {
 namespace {
@@ -52,8 +53,7 @@ BENCHMARK(BM_DigitKeyAction)->Unit(benchmark::kMicrosecond);
 
 void BM_DigitPenUpWithFastRedraw(benchmark::State& state) {
     test::FakeHost host;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_keypad_bench";
-    std::filesystem::create_directories(dir);
+    std::filesystem::path dir = test::scratch_folder("zx_keypad_bench");
     std::string d = dir.string();
     Shell shell(host, std::u16string(d.begin(), d.end()));
     shell.paint();

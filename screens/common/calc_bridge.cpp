@@ -1,7 +1,6 @@
 #include "screens/common/calc_bridge.h"
 
 #include "core/calculator.h"
-#include "core/data_type.h"
 #include "engine/code_text.h"
 #include "keypad/keypad.h"
 #include "values/bases.h"
@@ -25,21 +24,6 @@ void set_code_input(Calculator& calc, const std::u16string& code) {
 
 const std::u16string& text_line_of(const Calculator& calc) { return calc.engine.text_line; }
 int cursor_of(const Calculator& calc) { return calc.code.cursor; }
-
-void calc_set_data_type(Calculator& calc, KeypadState& pad, int choice) {
-    set_data_type(calc, static_cast<DataTypeChoice>(choice));
-    calc.data_type_choice = choice;
-    pad.new_number = false;
-    pad.equals = false;
-    pad.execute = false;
-    pad.mark = MarkState::None;
-}
-
-void calc_set_angle_unit(Calculator& calc, int unit) {
-    set_angle_unit(calc, static_cast<AngleUnit>(unit));
-}
-
-void calc_clear_input(Calculator& calc, KeypadState& pad) { reset_calculator(calc, pad); }
 
 void calc_insert_token(Calculator& calc, const std::u16string& token) {
     // ":O92" -> tag ":O", payload "92"; variable tokens carry no payload.

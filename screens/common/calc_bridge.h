@@ -1,10 +1,11 @@
-// What the shell needs from the Calculator, in one place.
+// What the screens need from the Calculator, in one place.
 //
 // Key ideas:
-//  - The shell reaches the calculation side (code input, text line, history,
-//    memories, the data-type and angle-unit switches) only through these
-//    calls, so the screen logic reads the same whatever the Calculator keeps
-//    inside.
+//  - The screens reach the calculation side (code input, text line, history,
+//    memories, word size) through these calls, so the screen logic reads the
+//    same whatever the Calculator keeps inside. The data type and the angle
+//    unit are set through core/data_type.h, by the scientific screen's
+//    set_data_type, the one routine for the data type on screen.
 #pragma once
 
 #include <string>
@@ -28,11 +29,6 @@ const std::u16string& text_line_of(const Calculator& calc);
 // The token count right of the cursor (0: after the last token).
 int cursor_of(const Calculator& calc);
 
-// The data-type and angle-unit switches of the calculation side.
-void calc_set_data_type(Calculator& calc, KeypadState& pad, int choice);
-void calc_set_angle_unit(Calculator& calc, int unit);
-// Empties the code input, the text line and the hint text and resets the engine.
-void calc_clear_input(Calculator& calc, KeypadState& pad);
 // Inserts a token at the cursor (through the code text's own insertion).
 void calc_insert_token(Calculator& calc, const std::u16string& token);
 // Deletes the marked tokens of the input line, if any.

@@ -173,7 +173,6 @@ void set_data_type(ScreenContext& s, int k) {
         // other data type computes in the unit the status line names.
         set_angle_unit(calc, static_cast<AngleUnit>(s.st.shown_angle_unit));
     }
-    if (s.st.graphic_active) s.st.graphic_data_mode = core.settings[kSetDataMode];
     if (s.st.blink_on_type_change && s.st.calc_mode != CalcMode::Simple &&
         s.st.calc_mode != CalcMode::Base) {
         s.st.blink_ticks = 0;

@@ -8,15 +8,14 @@
 
 #include "core/calculator.h"
 #include "ui/shell_state.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
 
 namespace zx {
 namespace {
 
 TEST(RandomTaps, TenThousandEventsOverEveryMode) {
-    auto dir = std::filesystem::temp_directory_path() / "zx_random_taps";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    auto dir = test::scratch_folder("zx_random_taps");
     TapDriver d(dir.string());
     std::mt19937 rng(20071008);
     std::uniform_int_distribution<int> byte(0, 255);

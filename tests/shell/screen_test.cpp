@@ -9,6 +9,7 @@
 #include "resources/embedded_files.h"
 #include "shell/shell_report.h"
 #include "ui/shell_state.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
 
 namespace zx {
@@ -17,10 +18,8 @@ namespace {
 class Screen : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("zx_screen_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = test::scratch_folder(std::string("zx_screen_") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         seed_program_folder(dir.string());
         shell = std::make_unique<Shell>(host, dir.u16string());
         shell->paint();
@@ -118,9 +117,7 @@ TEST(ScreenWide, SplashAndMenuShowTheWholePictureOnA480WideScreen) {
     // The pictures are loaded at twice their size on a 480-wide screen: the
     // splash's full frame is the 240-wide one doubled, not its top-left
     // quarter magnified.
-    auto dir = std::filesystem::temp_directory_path() / "zx_screen_wide";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    auto dir = test::scratch_folder("zx_screen_wide");
     seed_program_folder(dir.string());
     test::FakeHost narrow_host, wide_host;
     Shell narrow(narrow_host, dir.u16string());
@@ -225,9 +222,7 @@ TEST_F(Screen, PenIsIgnoredWhileAHardwareKeyIsHeld) {
 }
 
 TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {
-    auto dir = std::filesystem::temp_directory_path() / "zx_screen_blink";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    auto dir = test::scratch_folder("zx_screen_blink");
     seed_program_folder(dir.string());
     // groupnr.dat with the blink on (last field).
     write_text_file((dir / "groupnr.dat").string(),
