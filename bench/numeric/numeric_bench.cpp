@@ -4,6 +4,7 @@
 
 #include "numeric/arithmetic.h"
 #include "numeric/distributions.h"
+#include "numeric/operators.h"
 
 namespace zx {
 namespace {
@@ -60,7 +61,7 @@ void BM_RealPowerOperator(benchmark::State& state) {
     for (auto _ : state) {
         Value left = zero_value();
         left.data[0] = 2.0;
-        left.pending_op = 15;
+        left.pending_op = +Op::Power;
         Value right = zero_value();
         right.data[0] = 10.0;
         benchmark::DoNotOptimize(apply_operator(st, left, right));
@@ -77,7 +78,7 @@ void BM_ComplexAsin(benchmark::State& state) {
     z.data[1] = 30.0;
     for (auto _ : state) {
         Value dest = z;
-        benchmark::DoNotOptimize(apply_function(st, dest, 27, z));
+        benchmark::DoNotOptimize(apply_function(st, dest, +Op::Asin, z));
         benchmark::DoNotOptimize(dest.data[0]);
     }
 }
@@ -94,7 +95,7 @@ void BM_MatrixInverse5x5(benchmark::State& state) {
         for (int j = 0; j < 5; ++j) m.data[j + 5 * i] = (i == j) ? 4.0 : 1.0 / (1 + i + j);
     for (auto _ : state) {
         Value v = m;
-        benchmark::DoNotOptimize(apply_function(st, v, 142, v));
+        benchmark::DoNotOptimize(apply_function(st, v, +Op::Inverse, v));
         benchmark::DoNotOptimize(v.data[0]);
     }
 }
