@@ -21,6 +21,7 @@
 #include "lists/definition_list.h"
 #include "numeric/core_state.h"
 #include "platform/host.h"
+#include "ui/input_owner.h"
 
 namespace zx {
 
@@ -36,14 +37,9 @@ public:
     Host* host = nullptr;
     PipelineScratch scratch;  // buffers the equals key reuses
 
-    // Who else is using the code input: the equals key does not remember
-    // their evaluations in the history.
-    bool graphic_active = false;
-    bool table_active = false;
-    bool list_editing_code = false;
-    // The list editor collects a value: the equals key leaves ":D" and the
-    // result text in the code input.
-    bool list_collecting_value = false;
+    // Who receives the keys' input now; the equals key remembers only the
+    // calculator's own evaluations in the history.
+    InputOwner input_owner = InputOwner::CodeInput;
 
     int data_type_choice = 0;  // the last choice of the data-type popup
     bool last_syntax_failed = false;  // the last equals key stopped at the syntax check

@@ -22,7 +22,8 @@ int equals_key(Calculator& calc) {
 
     PipelineContext ctx = calc.pipeline();
     const BracketCounters counters = count_brackets(text);
-    SyntaxCheckInput input{text, counters.round, counters.brace, calc.graphic_active};
+    SyntaxCheckInput input{text, counters.round, counters.brace,
+                            calc.input_owner == InputOwner::GraphicFunction};
     const SyntaxCheckResult check =
         syntax_check(ctx, input, [&calc](const std::u16string& caption, const std::u16string& message) {
             notify_user(calc, caption, message);
@@ -41,13 +42,12 @@ int equals_key(Calculator& calc) {
 
     format_result(calc.core, calc.engine);
     calc.core.memories[kAnsMemory] = calc.engine.display;
-    if (calc.list_collecting_value) {
+    if (calc.input_owner == InputOwner::ListValue) {
         calc.code.text = u":D" + calc.engine.text_line;
         count_tokens(calc.code);
         return kSuccess;
     }
-    if (!calc.list_editing_code && !calc.table_active && !calc.graphic_active)
-        remember_input(calc.history, entered);
+    if (keeps_history(calc.input_owner)) remember_input(calc.history, entered);
     return kSuccess;
 }
 

@@ -129,7 +129,7 @@ void delete_marked(KeyTarget& t, KeypadState& pad) {
         if (insert_token(t.core, t.code, u"Back", u"") == 0) break;
 }
 
-void operator_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
+void operator_key(KeyTarget& t, ShellState&, KeypadState& pad, int code) {
     (void)pad;
     Engine& e = t.engine;
     // The list editor collects plain text: only the brackets go there.
@@ -161,7 +161,7 @@ void operator_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
     }
     if (!templated && code >= +Op::Sum && code <= +Op::Integral) {
         insert_operator(t, code);
-        if (!shell.table_view) {
+        if (t.owner != InputOwner::TableCell) {
             for (int c : {+Op::Open, +Op::Comma, +Op::Comma, +Op::Close})
                 if (insert_operator(t, c) == 21) break;
             t.core.hint_text = std::u16string(calculus_hint(code));
@@ -173,10 +173,10 @@ void operator_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
         if (r != 21 && normal && is_prefix_function(code)) insert_operator(t, +Op::Open);
     }
     if (mode == DataMode::Dec && normal) e.text_line.clear();
-    if (!normal || base_mode(mode) || shell.graphic_active) set_operator(e, code);
+    if (!normal || base_mode(mode) || t.owner == InputOwner::GraphicFunction) set_operator(e, code);
 }
 
-void character_key(KeyTarget& t, ShellState& shell, KeypadState& pad, char16_t c) {
+void character_key(KeyTarget& t, ShellState&, KeypadState& pad, char16_t c) {
     DataMode mode = t.core.data_mode();
     if ((c == u'{' || c == u'}') && mode != DataMode::Mtx) return;
     if (t.core.text_input) {
@@ -233,7 +233,8 @@ void character_key(KeyTarget& t, ShellState& shell, KeypadState& pad, char16_t c
             insert_token(t.core, t.code, u":D", one);
             break;
     }
-    if (!normal || base_mode(mode) || shell.graphic_active) type_character(t, pad, c);
+    if (!normal || base_mode(mode) || t.owner == InputOwner::GraphicFunction)
+        type_character(t, pad, c);
 }
 
 }  // namespace zx

@@ -217,7 +217,7 @@ void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& cal
 void draw_display_lines(Bitmap& display, MarkupRenderer& r, Calculator& calc,
                         const ShellState& shell, KeypadState& pad) {
     FormulaRenderer& f = formula_renderer(pad, r);
-    if (!shell.graphic_active && shell.pad_layout != PadLayout::Base) {
+    if (calc.input_owner != InputOwner::GraphicFunction && shell.pad_layout != PadLayout::Base) {
         FormulaLine& line = f.line();
         line.area = kInputArea;
         line.left_mark = Rect{0, kInputArea.top, kInputArea.left, kInputArea.bottom};

@@ -41,7 +41,7 @@ void set_code_text(KeyTarget& t, std::u16string text) {
 // The operator key with the step run's immediate execution.
 void op(KeyTarget& t, ShellState& shell, KeypadState& pad, int code) {
     bool step = step_run(t);
-    bool waits = step && step_run_waits(code, shell.table_view);
+    bool waits = step && step_run_waits(code, t.owner == InputOwner::TableCell);
     // A function waiting for its number gets it now, before the operator
     // that ends the number.
     if (step) {
@@ -272,7 +272,7 @@ void function_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
         if (label.empty()) return;
         // The table calculator takes the label into its cell input; that
         // screen is not part of this pad.
-        if (shell.table_view) return;
+        if (t.owner == InputOwner::TableCell) return;
         append_to_text_line(t.engine, label);
         return;
     }
@@ -300,7 +300,7 @@ bool scientific_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) 
             case 34: op(t, shell, pad, +Op::Abs); return true;
             case 35: op(t, shell, pad, +Op::Minutes); return true;
             case 36:
-                if (t.defining_function) {
+                if (t.owner == InputOwner::ListCode) {
                     insert_token(t.core, t.code, u":E", u"");
                 } else {
                     shell.notify_caption = u"Info";

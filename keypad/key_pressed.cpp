@@ -17,7 +17,7 @@ KeyTarget target_of(Calculator& calc) {
     KeyTarget t{calc.core, calc.engine, calc.code};
     t.equals_key = &run_equals_key;
     t.equals_context = &calc;
-    t.defining_function = calc.list_editing_code;
+    t.owner = calc.input_owner;
     return t;
 }
 

@@ -5,9 +5,8 @@
 //    equals key of the normal run, which lives with the calculation pipeline.
 //    A KeyTarget bundles references to them so that the actions can be run
 //    and tested on any calculator's parts.
-//  - The mode flags that belong to other screens (a definition or graph
-//    function being typed, the table calculator, the graphic calculator) are
-//    read from the ShellState the action is given.
+//  - Who receives the input (the code input, a table cell, a list entry's
+//    code, a graph function) comes with the target from the Calculator.
 #pragma once
 
 #include <string>
@@ -18,6 +17,7 @@
 #include "keypad/keypad.h"
 #include "numeric/core_state.h"
 #include "platform/text.h"
+#include "ui/input_owner.h"
 
 namespace zx {
 
@@ -28,9 +28,9 @@ struct KeyTarget {
     // The equals key of the normal run (merge, check, evaluate, format).
     void (*equals_key)(void* context) = nullptr;
     void* equals_context = nullptr;
-    // A function definition or a graph function is being entered: the
-    // argument key inserts ":E".
-    bool defining_function = false;
+    // Who receives the input (a function definition or a graph function
+    // being entered makes the argument key insert ":E").
+    InputOwner owner = InputOwner::CodeInput;
 };
 
 // Entry of the key actions (key_actions.cpp).

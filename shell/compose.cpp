@@ -88,7 +88,7 @@ void ShellImpl::draw_display_band() {
 // outside the region the band is copied through: they go onto the screen on
 // their own, over the background, so a mark that went away leaves no trace.
 void ShellImpl::copy_input_scroll_marks() {
-    if (!active->has_input_line(*this) || st.graphic_active) return;
+    if (!active->has_input_line(*this) || calc->input_owner == InputOwner::GraphicFunction) return;
     const FormulaLine& line = formula_renderer(pad, renderer).line();
     for (const Rect& r : {line.left_mark, line.right_mark}) {
         if (r.width() <= 0 || r.height() <= 0) continue;

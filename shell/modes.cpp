@@ -16,11 +16,11 @@ void ShellImpl::enter_mode(ModeChoice t) {
     if (!next) return;
     st.mode_choice = t;
     if (active) active->leave(*this);
-    st.table_view = false;
+    // A new mode takes the input back to the code input.
+    calc->input_owner = InputOwner::CodeInput;
     active = next;
     active->enter(*this);
     calc->core.pad_layout = static_cast<int>(st.pad_layout);
-    calc_sync_screens(*calc, st.graphic_active, st.table_view, st.list_window_edit);
     reset_calculator(*calc, pad);
     recompute_layout();
     apply_block(display, st.display_region, RasterOp::Whiteness);

@@ -66,7 +66,7 @@ void ShellImpl::pen_down(int x, int y) {
     }
 
     if (on_input_line(y) && core_of(*calc).settings[kSetRunMode] == 0 &&
-        active->has_input_line(*this) && !st.graphic_active) {
+        active->has_input_line(*this) && calc->input_owner != InputOwner::GraphicFunction) {
         input_line_pen_down(*this, x, y);
         return;
     }
@@ -174,7 +174,8 @@ void ShellImpl::pen_up(int x, int y) {
         return;
     }
     bool recompose = st.full_redraw || st.popup_requested || st.menu_toggle_requested ||
-                     st.list_window_edit || st.popup_open || st.menu_shown;
+                     calc->input_owner == InputOwner::ListCode || st.popup_open ||
+                     st.menu_shown;
     after_key_requests();
     if (recompose || st.full_redraw) {
         st.full_redraw = false;

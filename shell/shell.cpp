@@ -135,7 +135,7 @@ void ShellImpl::splash_tick() {
 void ShellImpl::caret_blink() {
     if (!composed) return;
     if (pad.mark != MarkState::None) return;
-    if (st.graphic_active) return;
+    if (calc->input_owner == InputOwner::GraphicFunction) return;
     copy_block(window, st.caret.drawn.left, st.caret.drawn.top, st.caret.drawn.width(),
                st.caret.drawn.height(), screen, st.caret.drawn.left, st.caret.drawn.top);
     host.invalidate(st.caret.drawn);

@@ -112,9 +112,6 @@ struct ShellState {
     PopupList popup;
     bool menu_shown = false;
     bool list_window_open = false;
-    bool list_window_edit = false;  // the list window edits (not uses) its list
-    bool table_view = false;
-    bool graphic_active = false;
     bool statistic_input = false;   // statistic data input on the scientific pad
     bool record_panel_shown = false;
     bool memory_panel_shown = false;

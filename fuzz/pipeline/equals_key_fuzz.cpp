@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     calc.core.precision = data[2] % 15;
     calc.core.scientific = (data[3] & 1) != 0;
     calc.core.settings[kSetWordSize] = (data[3] & 6) == 0 ? 8 : ((data[3] & 6) == 2 ? 16 : 32);
-    calc.graphic_active = (data[3] & 8) != 0;
+    calc.input_owner = (data[3] & 8) != 0 ? InputOwner::GraphicFunction : InputOwner::CodeInput;
     // Memories of several types, so both the substitution and the recall
     // paths run.
     calc.core.memories[3].set_type(ValueType::Real);

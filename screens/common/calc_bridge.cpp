@@ -61,11 +61,6 @@ void calc_choose_word_size(Calculator& calc, KeypadState& pad, int bits) {
 }
 
 
-void calc_sync_screens(Calculator& calc, bool graphic, bool table, bool list_editing_code) {
-    calc.graphic_active = graphic;
-    calc.table_active = table;
-    calc.list_editing_code = list_editing_code;
-}
 
 std::u16string display_text(Calculator& calc) {
     return value_text(calc.core, calc.engine.display, true).joined();

@@ -42,9 +42,6 @@ void calc_show_answer_again(Calculator& calc, KeypadState& pad);
 // code input becomes the recall of the last answer.
 void calc_choose_word_size(Calculator& calc, KeypadState& pad, int bits);
 
-// Tells the calculation side which screens use the code input now (their
-// evaluations are not remembered in the history).
-void calc_sync_screens(Calculator& calc, bool graphic, bool table, bool list_editing_code);
 
 // Texts for reports.
 std::u16string display_text(Calculator& calc);

@@ -37,11 +37,11 @@ void choose_data_type(ScreenContext& s, int k) {
     if (s.st.calc_mode == CalcMode::Simple || s.st.calc_mode == CalcMode::Base) return;
     CoreState& core = s.calc->core;
     if (core.data_mode() == DataMode::Mtx) apply_block(s.display, s.st.display_region, RasterOp::Whiteness);
-    if (s.st.graphic_active && (k == 1 || k == 2)) {
+    if (s.calc->input_owner == InputOwner::GraphicFunction && (k == 1 || k == 2)) {
         s.notify_user(u"Info", kGraphicRefused);
         return;
     }
-    if (s.st.table_view && core.settings[kSetView] == 2) {
+    if (s.calc->input_owner == InputOwner::TableCell && core.settings[kSetView] == 2) {
         if (k != 0) s.notify_user(u"Info", kTableRefused);
         return;
     }

@@ -287,14 +287,14 @@ TEST(EqualsKey, CodeInputIsRestoredAndRemembered) {
     EXPECT_EQ(f.calc.core.memories[kAnsMemory].data[0], 5012.0);
 
     // Nor are evaluations for the graphic calculator.
-    f.calc.graphic_active = true;
+    f.calc.input_owner = InputOwner::GraphicFunction;
     EXPECT_EQ(f.eval(":D3"), "3");
     EXPECT_EQ(f.calc.history.count, 1);
 }
 
 TEST(EqualsKey, ListEditorCollectsTheResultAsNumberToken) {
     CalcFixture f;
-    f.calc.list_collecting_value = true;
+    f.calc.input_owner = InputOwner::ListValue;
     f.eval(":D1:O4:D4");
     EXPECT_EQ(utf8(f.calc.code.text), ":D0.25");
     EXPECT_EQ(f.calc.history.count, 0);
