@@ -242,7 +242,7 @@ int desktop_main(const std::vector<std::string>& args) {
                         break;
                     case SDL_TEXTINPUT:
                         for (const char* p = e.text.text; *p; ++p) {
-                            std::u16string label = label_for(*p, shell.state().pad_layout);
+                            std::u16string label = label_for(*p, pad_layout_of(shell_core(shell)));
                             if (!label.empty()) shell.tap_key(label);
                         }
                         break;
@@ -257,7 +257,8 @@ int desktop_main(const std::vector<std::string>& args) {
                         SDL_Keycode k = e.key.keysym.sym;
                         if (k == SDLK_RETURN || k == SDLK_KP_ENTER) shell.tap_key(u"=");
                         else if (k == SDLK_ESCAPE)
-                            shell.tap_key(shell.state().pad_layout == PadLayout::Base ? u"Clr" : u"C");
+                            shell.tap_key(pad_layout_of(shell_core(shell)) == PadLayout::Base ? u"Clr"
+                                                                                   : u"C");
                         else if (k == SDLK_BACKSPACE)
                             shell.tap_key(u"del");  // the record panel's, when it is shown
                         break;

@@ -90,12 +90,13 @@ bool matrix_table(const CoreState& core, const Value& m, MarkupMetrics& metrics,
 
 }  // namespace
 
-ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,
+ResultLine result_line_layout(const Calculator& calc, const ShellState&,
                               const KeypadState& pad, MarkupMetrics& metrics) {
     const CoreState& core = calc.core;
     ResultLine out;
-    out.font_width = shell.pad_layout == PadLayout::Simple ? 10 : 8;
-    out.font_height = shell.pad_layout == PadLayout::Simple ? 20 : 16;
+    const bool simple = pad_layout_of(core) == PadLayout::Simple;
+    out.font_width = simple ? 10 : 8;
+    out.font_height = simple ? 20 : 16;
     MarkupContext context{out.font_width, out.font_height, 400, 0.75};
     auto add = [&out](std::u16string text, const Rect& r, unsigned flags) {
         out.pieces.push_back(ResultPiece{std::move(text), r, flags});
@@ -217,7 +218,7 @@ void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& cal
 void draw_display_lines(Bitmap& display, MarkupRenderer& r, Calculator& calc,
                         const ShellState& shell, KeypadState& pad) {
     FormulaRenderer& f = formula_renderer(pad, r);
-    if (calc.input_owner != InputOwner::GraphicFunction && shell.pad_layout != PadLayout::Base) {
+    if (calc.input_owner != InputOwner::GraphicFunction && pad_layout_of(calc.core) != PadLayout::Base) {
         FormulaLine& line = f.line();
         line.area = kInputArea;
         line.left_mark = Rect{0, kInputArea.top, kInputArea.left, kInputArea.bottom};
@@ -225,7 +226,7 @@ void draw_display_lines(Bitmap& display, MarkupRenderer& r, Calculator& calc,
         // The marks are drawn afresh or not at all.
         apply_block(display, line.left_mark, RasterOp::Whiteness);
         apply_block(display, line.right_mark, RasterOp::Whiteness);
-        FormulaFont font = input_line_font(static_cast<int>(shell.pad_layout), false);
+        FormulaFont font = input_line_font(calc.core.pad_layout, false);
         line.font = font;
         line.marks_allowed = shell.calc_mode == CalcMode::Simple ||
                              shell.calc_mode == CalcMode::Scientific ||

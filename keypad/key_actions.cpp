@@ -369,7 +369,7 @@ bool base_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
 }  // namespace
 
 bool press_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
-    PadLayout layout = shell.pad_layout;
+    PadLayout layout = pad_layout_of(t.core);
     int count = kPadKeyCount[static_cast<int>(layout) >= 0 && static_cast<int>(layout) <= 2
                                  ? static_cast<int>(layout)
                                  : 1];

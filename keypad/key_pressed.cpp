@@ -30,7 +30,6 @@ int keypad_pen_down(KeypadState& pad, PadLayout layout, int x, int y) {
 
 bool key_pressed(Calculator& calc, ShellState& shell, KeypadState& pad, int key) {
     KeyTarget t = target_of(calc);
-    t.core.pad_layout = static_cast<int>(shell.pad_layout);
     return press_key(t, shell, pad, key);
 }
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "display/formula_line.h"
+#include "numeric/core_state.h"
 #include "numeric/value.h"
 #include "platform/geometry.h"
 #include "ui/shell_state.h"
@@ -71,6 +72,15 @@ int keypad_hit(PadLayout pad, int x, int y);
 
 // Rectangle of key `key` (empty when the pad has no such key or it has no face).
 Rect key_rect(PadLayout pad, int key);
+
+// The pad that is up. The calculation side owns the fact (its real operators
+// cut results to the word size on the base pad); everything that draws or
+// hit-tests a pad reads it here.
+inline PadLayout pad_layout_of(const CoreState& core) {
+    return core.pad_layout >= 0 && core.pad_layout <= 2 ? static_cast<PadLayout>(core.pad_layout)
+                                                       : PadLayout::Scientific;
+}
+inline void set_pad_layout(CoreState& core, PadLayout pad) { core.pad_layout = static_cast<int>(pad); }
 
 // The state that decides which labels a pad shows.
 struct PadView {

@@ -148,7 +148,7 @@ std::u16string_view function_key_label(int page, int i) {
 
 PadView pad_view(const ShellState& shell, const CoreState& core) {
     PadView v;
-    v.pad = shell.pad_layout;
+    v.pad = pad_layout_of(core);
     v.page = shell.function_page;
     v.data_mode = core.data_mode();
     v.run_mode = core.settings[kSetRunMode];

@@ -20,7 +20,6 @@ void ShellImpl::enter_mode(ModeChoice t) {
     calc->input_owner = InputOwner::CodeInput;
     active = next;
     active->enter(*this);
-    calc->core.pad_layout = static_cast<int>(st.pad_layout);
     reset_calculator(*calc, pad);
     recompute_layout();
     apply_block(display, st.display_region, RasterOp::Whiteness);

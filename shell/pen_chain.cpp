@@ -70,11 +70,11 @@ void ShellImpl::pen_down(int x, int y) {
         input_line_pen_down(*this, x, y);
         return;
     }
-    int key = keypad_pen_down(pad, st.pad_layout, x, y);
+    int key = keypad_pen_down(pad, pad_layout_of(calc->core), x, y);
     if (key > 0) {
         // The pressed key shows in its pressed face on the window until the
         // pen lifts; the composed screen keeps the raised one.
-        Rect r = key_rect(st.pad_layout, key);
+        Rect r = key_rect(pad_layout_of(calc->core), key);
         Bitmap& scratch = display;  // the display band is redrawn before its next use
         copy_block(scratch, kPadArea.left, kPadArea.top, kPadArea.width(), kPadArea.height(), screen,
                    kPadArea.left, kPadArea.top);
@@ -157,7 +157,7 @@ void ShellImpl::pen_up(int x, int y) {
     }
     int key = pad.pressed_key;
     bool acted = false;
-    if (key > 0 && keypad_hit(st.pad_layout, x, y) == key) acted = key_pressed(*calc, st, pad, key);
+    if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) acted = key_pressed(*calc, st, pad, key);
     pad.pressed_key = -1;
     if (!acted) {
         bool panel = false;

@@ -28,6 +28,8 @@ bool closes_program(int vk) {
 
 ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
     : ScreenContext(h, w, hgt), folder(std::move(f)) {
+    // Until the first composition enters the mode of the last run.
+    set_pad_layout(calc->core, PadLayout::Simple);
     register_screens(screens);
     active = screens.modes[static_cast<std::size_t>(st.mode_choice)].get();
     st.key_held = false;

@@ -32,7 +32,7 @@ bool report_line(Shell& shell, const std::string& what, std::string& line) {
     } else if (what == "state") {
         line = "state: mode=" + std::to_string(static_cast<int>(st.mode_choice)) +
                " calc=" + std::to_string(static_cast<int>(st.calc_mode)) +
-               " pad=" + std::to_string(static_cast<int>(st.pad_layout)) +
+               " pad=" + std::to_string(core.pad_layout) +
                " data=" + std::to_string(core.settings[kSetDataMode]) +
                " unit=" + std::to_string(core.settings[kSetAngleUnit]) +
                " run=" + std::to_string(core.settings[kSetRunMode]) +

@@ -40,7 +40,7 @@ void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core) {
     core.settings[kSetWordSize] = f[F::WordSize];
     core.settings[9] = f[F::Setting9];
     core.settings[kSetDiagramType] = f[F::DiagramType];
-    st.pad_layout = static_cast<PadLayout>(f[F::PadLayout]);
+    core.pad_layout = f[F::PadLayout];
     st.quick_start = f[F::QuickStart] != 0;
     st.blink_on_type_change = f[F::BlinkOnTypeChange] != 0;
 }
@@ -69,7 +69,7 @@ SettingsFile state_to_settings(const ShellState& st, const CoreState& core) {
     f[F::WordSize] = core.settings[kSetWordSize];
     f[F::Setting9] = core.settings[9];
     f[F::DiagramType] = core.settings[kSetDiagramType];
-    f[F::PadLayout] = static_cast<int>(st.pad_layout);
+    f[F::PadLayout] = core.pad_layout;
     f[F::QuickStart] = st.quick_start ? 1 : 0;
     f[F::BlinkOnTypeChange] = st.blink_on_type_change ? 1 : 0;
     return f;

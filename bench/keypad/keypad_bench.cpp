@@ -36,7 +36,7 @@ BENCHMARK(BM_PaintScientificPad)->Unit(benchmark::kMicrosecond);
 void BM_DigitKeyAction(benchmark::State& state) {
     Calculator calc;
     ShellState shell;
-    shell.pad_layout = PadLayout::Scientific;
+    set_pad_layout(calc.core, PadLayout::Scientific);
     KeypadState pad;
     int n = 0;
     for (auto _ : state) {
@@ -58,8 +58,8 @@ void BM_DigitPenUpWithFastRedraw(benchmark::State& state) {
     Shell shell(host, std::u16string(d.begin(), d.end()));
     shell.paint();
     for (int i = 0; i < 30; ++i) shell.timer_fired(23);  // the splash, to the first composition
-    Point seven = key_centre(shell.state().pad_layout, 8);
-    Point clear = key_centre(shell.state().pad_layout, 20);
+    Point seven = key_centre(pad_layout_of(shell.calculator().core), 8);
+    Point clear = key_centre(pad_layout_of(shell.calculator().core), 20);
     int n = 0;
     for (auto _ : state) {
         shell.pen_down(seven.x, seven.y);

@@ -20,7 +20,7 @@ public:
     void enter(ScreenContext& s) override {
         s.st.record_panel_shown = true;
         s.st.matrix_row_arrows = false;
-        s.st.pad_layout = PadLayout::Base;
+        set_pad_layout(s.calc->core, PadLayout::Base);
         s.st.calc_mode = CalcMode::Base;
         CoreState& core = s.calc->core;
         core.settings[kSetRunMode] = 1;

@@ -20,7 +20,7 @@ public:
         fill_rect(s.screen, kPanel, kWhite);
         for (int n = 1; n <= 5; ++n) {
             Rect b = button_rect(n);
-            if (s.st.pad_layout != PadLayout::Base)
+            if (pad_layout_of(s.calc->core) != PadLayout::Base)
                 s.draw_label(s.screen, kLabels[n - 1], b, 5, 10, 700, kTextCentre | kTextVCentre,
                              kBlack);
             copy_block(s.screen, b.left, b.top, b.width(), b.height(), s.skin, 120, 0,
@@ -39,7 +39,7 @@ public:
             // The pressed look goes straight to the window: white, label, the
             // pressed frame from the skin.
             fill_rect(s.window, b, kWhite);
-            if (s.st.pad_layout != PadLayout::Base)
+            if (pad_layout_of(s.calc->core) != PadLayout::Base)
                 s.draw_label(s.window, kLabels[n - 1], b, 5, 10, 700, kTextCentre | kTextVCentre,
                              kBlack);
             copy_block(s.window, b.left, b.top, b.width(), b.height(), s.skin, 180, 0,

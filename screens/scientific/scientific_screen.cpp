@@ -59,7 +59,7 @@ public:
     void enter(ScreenContext& s) override {
         s.st.record_panel_shown = true;
         s.st.matrix_row_arrows = true;
-        s.st.pad_layout = PadLayout::Scientific;
+        set_pad_layout(s.calc->core, PadLayout::Scientific);
         s.st.calc_mode = CalcMode::Scientific;
         CoreState& core = s.calc->core;
         core.settings[kSetRunMode] = 0;
@@ -123,7 +123,7 @@ public:
     bool timer(ScreenContext& s, int id) override {
         if (id != kTimerTypeBlink) return false;
         for (int k = kModeRowFirst; k <= kModeRowLast; ++k)
-            invert_rect(s.window, key_rect(s.st.pad_layout, k));
+            invert_rect(s.window, key_rect(pad_layout_of(s.calc->core), k));
         s.host.invalidate(s.screen_rect);
         if (++s.st.blink_ticks >= 5) {
             s.host.stop_timer(kTimerTypeBlink);

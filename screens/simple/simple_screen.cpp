@@ -15,7 +15,7 @@ public:
     void enter(ScreenContext& s) override {
         s.st.record_panel_shown = true;
         s.st.matrix_row_arrows = true;
-        s.st.pad_layout = PadLayout::Simple;
+        set_pad_layout(s.calc->core, PadLayout::Simple);
         s.st.calc_mode = CalcMode::Simple;
         CoreState& core = s.calc->core;
         core.settings[kSetAngleUnit] = static_cast<int32_t>(AngleUnit::Rad);

@@ -26,13 +26,11 @@ protected:
     KeyTarget target{core, engine, code};
 
     void SetUp() override {
-        shell.pad_layout = PadLayout::Scientific;
-        core.pad_layout = 1;
+        set_pad_layout(core, PadLayout::Scientific);
         reset_calculator(target, pad);
     }
     void use_pad(PadLayout p, int run_mode, DataMode mode = DataMode::Dec) {
-        shell.pad_layout = p;
-        core.pad_layout = static_cast<int>(p);
+        set_pad_layout(core, p);
         core.settings[kSetRunMode] = run_mode;
         core.settings[kSetDataMode] = static_cast<int32_t>(mode);
         reset_calculator(target, pad);
@@ -404,8 +402,7 @@ TEST(KeyStress, RandomKeysKeepEveryLimit) {
                               DataMode::Hex, DataMode::Bin, DataMode::Oct};
     for (int i = 0; i < 20000; ++i) {
         if (next(200) == 0) {
-            shell.pad_layout = static_cast<PadLayout>(next(3));
-            core.pad_layout = static_cast<int>(shell.pad_layout);
+            set_pad_layout(core, static_cast<PadLayout>(next(3)));
             core.settings[kSetDataMode] = static_cast<int32_t>(modes[next(7)]);
             core.settings[kSetRunMode] = static_cast<int32_t>(next(2));
             core.settings[kSetWordSize] = kWords[next(3)];
@@ -421,7 +418,7 @@ TEST(KeyStress, RandomKeysKeepEveryLimit) {
         }
         core.clear_error();
         int key = 1 + static_cast<int>(next(static_cast<unsigned>(
-                          kPadKeyCount[static_cast<int>(shell.pad_layout)])));
+                          kPadKeyCount[core.pad_layout])));
         press_key(t, shell, pad, key);
         shell.popup_requested = shell.menu_toggle_requested = shell.full_redraw = false;
         ASSERT_LE(code.text.size(), 256u);

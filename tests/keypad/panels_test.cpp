@@ -31,7 +31,7 @@ protected:
     Bitmap skin;  // no skin image: the panel draws its own frames
 
     void use(PadLayout p, int run_mode, DataMode mode = DataMode::Dec) {
-        shell.pad_layout = p;
+        set_pad_layout(calc.core, p);
         shell.calc_mode = p == PadLayout::Base ? CalcMode::Base
                           : p == PadLayout::Simple ? CalcMode::Simple
                                                    : CalcMode::Scientific;

@@ -39,7 +39,8 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         ASSERT_LE(d.shell().calculator().code.text.size(), 254u);
         ASSERT_GE(st.popup.first, 0);
         ASSERT_LE(st.popup.n, 111);
-        ASSERT_TRUE(static_cast<int>(st.pad_layout) >= 0 && static_cast<int>(st.pad_layout) <= 2);
+        const int pad = d.shell().calculator().core.pad_layout;
+        ASSERT_TRUE(pad >= 0 && pad <= 2);
     }
     EXPECT_GT(modes_seen[0], 0);
     EXPECT_GT(modes_seen[1], 0);
