@@ -25,7 +25,7 @@
 
 namespace zx {
 
-struct CoreState;
+class Calculator;
 
 // The registered screens.
 struct ScreenSet {
@@ -112,8 +112,8 @@ struct ShellImpl final : ScreenContext {
     void load_skin();
 };
 
-void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core);
-SettingsFile state_to_settings(const ShellState& st, const CoreState& core);
+void settings_to_state(const SettingsFile& f, ShellState& st, Calculator& calc);
+SettingsFile state_to_settings(const ShellState& st, const Calculator& calc);
 void load_face_picture(ShellImpl& s, std::u16string_view name);
 void read_quick_start(ShellImpl& s);
 

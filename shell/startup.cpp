@@ -17,8 +17,9 @@ ModeChoice mode_from(int v) { return v >= 0 && v <= 6 ? static_cast<ModeChoice>(
 
 }  // namespace
 
-void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core) {
+void settings_to_state(const SettingsFile& f, ShellState& st, Calculator& calc) {
     using F = SettingsField;
+    CoreState& core = calc.core;
     st.group_count = f[F::GroupCount];
     st.current_group = f[F::CurrentGroup];
     core.precision = f[F::Precision];
@@ -33,7 +34,7 @@ void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core) {
     st.mode_choice = mode_from(f[F::ModeChoice]);
     st.popup_help = f[F::PopupHelp] != 0;
     st.record_panel_shown = f[F::RecordPanel] != 0;
-    st.data_type_choice = f[F::DataTypeChoice];
+    calc.data_type_choice = f[F::DataTypeChoice];
     core.settings[kSetComplexDisplay] = f[F::ComplexDisplay];
     core.settings[kSetAngleUnit] = f[F::AngleUnit];
     core.settings[kSetRunMode] = f[F::RunMode];
@@ -45,8 +46,9 @@ void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core) {
     st.blink_on_type_change = f[F::BlinkOnTypeChange] != 0;
 }
 
-SettingsFile state_to_settings(const ShellState& st, const CoreState& core) {
+SettingsFile state_to_settings(const ShellState& st, const Calculator& calc) {
     using F = SettingsField;
+    const CoreState& core = calc.core;
     SettingsFile f;
     f[F::GroupCount] = st.group_count;
     f[F::CurrentGroup] = st.current_group;
@@ -62,7 +64,7 @@ SettingsFile state_to_settings(const ShellState& st, const CoreState& core) {
     f[F::ModeChoice] = static_cast<int>(st.mode_choice);
     f[F::PopupHelp] = st.popup_help ? 1 : 0;
     f[F::RecordPanel] = st.record_panel_shown ? 1 : 0;
-    f[F::DataTypeChoice] = st.data_type_choice;
+    f[F::DataTypeChoice] = calc.data_type_choice;
     f[F::ComplexDisplay] = core.settings[kSetComplexDisplay];
     f[F::AngleUnit] = core.settings[kSetAngleUnit];
     f[F::RunMode] = core.settings[kSetRunMode];
@@ -90,7 +92,7 @@ void ShellImpl::load_skin() {
     SkinGroup group;
     SkinLoad loaded = zx::load_skin(host, folder, scale_for_screen_width(width), f, group, skin,
                                     background);
-    settings_to_state(f, st, core_of(*calc));
+    settings_to_state(f, st, *calc);
     // Without a readable settings file the calculator starts scientific, as
     // the file's defaults (CalcMode 1, PadLayout 1) say.
     if (!loaded.settings_read) st.mode_choice = ModeChoice::Scientific;
@@ -149,7 +151,7 @@ void ShellImpl::save_state_at_shutdown() {
     rec.code_input = code_input_of(*calc);
     for (int i = 0; i < kStoredSettings; ++i) rec.settings[i] = core.settings[i];
     write_code_record(folder, rec);
-    write_settings_file(folder, state_to_settings(st, core));
+    write_settings_file(folder, state_to_settings(st, *calc));
     MemoryBank bank;
     for (int i = 0; i < kMemoryCount; ++i) bank[i] = core.memories[i];
     write_memories(folder, bank);

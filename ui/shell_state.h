@@ -130,7 +130,6 @@ struct ShellState {
     // Modes.
     ModeChoice mode_choice = ModeChoice::Simple;
     CalcMode calc_mode = CalcMode::Simple;
-    int data_type_choice = 0;       // 0..4: decimal, matrix, vector, complex a+jb, complex polar
     int function_page = 0;          // selected function-row key / page of the scientific pad
     int shown_angle_unit = 0;       // the unit the labels name (complex a+jb computes in rad)
 

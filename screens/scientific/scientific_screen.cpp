@@ -66,7 +66,7 @@ public:
         core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec);
     }
     void restore(ScreenContext& s) override {
-        if (s.st.calc_mode == CalcMode::Scientific) set_data_type(s, s.st.data_type_choice);
+        if (s.st.calc_mode == CalcMode::Scientific) set_data_type(s, s.calc->data_type_choice);
     }
     StatusSet status_items(const ScreenContext& s) const override {
         return scientific_status_items(s.st, s.calc->core);
@@ -165,7 +165,6 @@ void set_data_type(ScreenContext& s, int k) {
     s.pad.equals = false;
     s.pad.execute = false;
     s.pad.mark = MarkState::None;
-    s.st.data_type_choice = k;
     if (k == 3) {
         s.st.shown_angle_unit = 2;  // a+jb works in radians
     } else if (core.settings[kSetAngleUnit] != s.st.shown_angle_unit) {
