@@ -54,8 +54,8 @@ struct TokenCell {
     int right = 0;
 };
 
-// The input line's state (kind 0). The shell sets the area, the font and
-// the mark rectangles; the renderer keeps the rest.
+// The input line's state (kind 0). The pads and panels that draw it set the
+// area, the font and the mark rectangles; the renderer keeps the rest.
 struct FormulaLine {
     Rect area{10, 68, 225, 96};
     FormulaFont font;

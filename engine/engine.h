@@ -88,8 +88,8 @@ int feed_entry(CoreState& core, Engine& engine, double value, int component);
 int update_bracket_hint(CoreState& core, Engine& engine);
 
 // Pushes memory n onto the current level as a new top whose pending
-// operator is 116. A complex memory's angle is converted to the current
-// angle unit. Returns 1 or 17 when the level is full.
+// operator is Op::MemoryRecall. A complex memory's angle is converted to the
+// current angle unit. Returns 1 or 17 when the level is full.
 int recall_memory(CoreState& core, Engine& engine, int n);
 
 }  // namespace zx

@@ -1,9 +1,10 @@
 // The syntax check the equals key runs before it evaluates the code input.
 //
 // Key ideas:
-//  - Neighbouring tokens are tested pair by pair against fixed tables of
-//    which operators may follow which, and which may stand before or after a
-//    value. The first broken rule stops the check with its rule number.
+//  - Neighbouring tokens are tested pair by pair against the operator
+//    table's syntax sets: which operators may follow which, and which may
+//    stand before or after a value. The first broken rule stops the check
+//    with its rule number.
 //  - The distribution, fraction and calculus constructs are handed to their
 //    pre-passes in checking form, which validate them and say where they
 //    end; the walk resumes there.

@@ -43,7 +43,7 @@ struct CoreState {
     bool text_input = false;  // the list editor is collecting plain text
     // Which key pad is up: 0 "Simple Calculator", 1 the scientific family,
     // 2 "Base Converse" (the real operators cut their results to the word
-    // there). The shell sets it when the calculator changes.
+    // there). The screen that comes up sets it.
     int pad_layout = 1;
 
     CoreState() { settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec); }
