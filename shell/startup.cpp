@@ -13,7 +13,10 @@ namespace zx {
 
 namespace {
 
-ModeChoice mode_from(int v) { return v >= 0 && v <= 6 ? static_cast<ModeChoice>(v) : ModeChoice::Scientific; }
+// The mode a calculator starts in when the settings file names none it has.
+constexpr ModeChoice kStartMode = ModeChoice::Scientific;
+
+ModeChoice mode_from(int v) { return v >= 0 && v <= 6 ? static_cast<ModeChoice>(v) : kStartMode; }
 
 }  // namespace
 
@@ -95,7 +98,7 @@ void ShellImpl::load_skin() {
     settings_to_state(f, st, *calc);
     // Without a readable settings file the calculator starts scientific, as
     // the file's defaults (CalcMode 1, PadLayout 1) say.
-    if (!loaded.settings_read) st.mode_choice = ModeChoice::Scientific;
+    if (!loaded.settings_read) st.mode_choice = kStartMode;
     for (int i = 0; i < 11; ++i) colours[i] = group.colours[i];
 }
 
@@ -129,7 +132,7 @@ void ShellImpl::load_state_at_first_composition() {
     // restored code input is put back afterwards: the user finds the
     // expression they left.
     enter_mode(st.mode_choice);
-    if (!screens.modes[static_cast<std::size_t>(st.mode_choice)]) enter_mode(ModeChoice::Scientific);
+    if (!screens.modes[static_cast<std::size_t>(st.mode_choice)]) enter_mode(kStartMode);
     active->restore(*this);
     st.full_redraw = false;
     host.stop_timer(kTimerTypeBlink);
