@@ -53,7 +53,6 @@ std::u16string decimal_text(const CoreState& core, double x) { return format_num
 
 std::u16string number_token(const CoreState& core, double x) { return u":D" + decimal_text(core, x); }
 
-std::u16string ascii_text(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 std::u16string_view token_span(std::u16string_view text, const std::vector<PipeToken>& toks,
                                size_t first, size_t last) {

@@ -39,8 +39,6 @@ std::u16string number_token(const CoreState& core, double x);
 // x in decimal with the current precision.
 std::u16string decimal_text(const CoreState& core, double x);
 
-std::u16string ascii_text(std::string_view s);
-
 // Text of tokens [first, last) of a split, as a view into text.
 std::u16string_view token_span(std::u16string_view text, const std::vector<PipeToken>& toks,
                                size_t first, size_t last);

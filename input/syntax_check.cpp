@@ -8,6 +8,7 @@
 #include "engine/pipeline_text.h"
 #include "numeric/error_codes.h"
 #include "numeric/operators.h"
+#include "platform/text.h"
 
 namespace zx {
 
@@ -107,7 +108,7 @@ size_t index_at(const std::vector<PipeToken>& toks, int pos) {
 std::u16string syntax_error_caption(int rule) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s%3d", "Error", rule);
-    return ascii_text(buf);
+    return ascii_to_u16(buf);
 }
 
 SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& input,
