@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/text.h"
 
 namespace zx {
 
@@ -116,12 +117,6 @@ uint32_t rounded_word(double x) {
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
 }
 
-std::u16string widen(const char* s) {
-    std::u16string out;
-    for (; *s; ++s) out += static_cast<char16_t>(static_cast<unsigned char>(*s));
-    return out;
-}
-
 // The fixed and exponent forms are written by std::to_chars, which uses "."
 // whatever the locale, with the digits printf's "%.*f" and "%.*e" give.
 std::u16string format_decimal(const CoreState& core, double x) {
@@ -185,7 +180,7 @@ std::u16string format_number(const CoreState& core, double x, int format_kind) {
         case 0: {
             char scratch[16];
             std::snprintf(scratch, sizeof scratch, "%x", static_cast<unsigned>(rounded_word(x)));
-            return widen(scratch);
+            return ascii_to_u16(scratch);
         }
         case 1:
         case 2:
@@ -204,7 +199,7 @@ std::u16string format_number(const CoreState& core, double x, int format_kind) {
         case 7: {
             char scratch[16];
             std::snprintf(scratch, sizeof scratch, "%o", static_cast<unsigned>(rounded_word(x)));
-            return widen(scratch);
+            return ascii_to_u16(scratch);
         }
         default:
             return {};
