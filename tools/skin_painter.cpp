@@ -5,6 +5,7 @@
 // groups because the labels they frame are black.
 #include <cstdio>
 
+#include "platform/text.h"
 #include "resources/skin_layout.h"
 #include "tools/paint_kit.h"
 #include "tools/painters.h"
@@ -130,20 +131,14 @@ Bitmap paint_skin(FontSystem& fonts, const GroupDesign& g) {
     return b;
 }
 
-namespace {
-
-std::u16string ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
-
-}  // namespace
-
 std::u16string group_data_text() {
     std::u16string text = u";";
     for (const GroupDesign& g : group_designs()) {
-        text += ascii(g.file) + u";";
+        text += ascii_to_u16(g.file) + u";";
         for (Rgb c : g.colours) {
             char hex[16];
             std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(c));
-            text += ascii(hex) + u";";
+            text += ascii_to_u16(hex) + u";";
         }
     }
     return text;
