@@ -246,7 +246,9 @@ void mode_row_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) {
             break;
         case DataMode::Dec:
             if (key == 45) {
-                for (int c : {90, 36, 41, 4, 37}) op(t, shell, pad, c);
+                // The fraction template: frc(, /).
+                for (int c : {+Op::Fraction, +Op::Open, +Op::Comma, +Op::Divide, +Op::Close})
+                    op(t, shell, pad, c);
             } else if (key == 46 || key == 47) {
                 const std::u16string& line = t.engine.text_line;
                 if (!line.empty() && line != u"empty") pad.fraction_display = key == 46 ? 1 : 2;
