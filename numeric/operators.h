@@ -225,7 +225,10 @@ int precedence_class(int code);
 // true while the table calculator's view is shown.
 bool step_run_waits(int code, bool table);
 
-// Does a pad of data mode mode refuse the key of code?
+// Is the key of code refused in data mode mode? In Hex, Bin and Oct it is
+// the code input that refuses the code, whichever key inserts it; in Cpl and
+// Mtx it is the function keys, before anything else happens. A caller that
+// stands for one of the two asks only in its own modes.
 bool refused_in_data_mode(DataMode mode, int code);
 
 // Does code belong to any of the syntax check's sets in sets?
