@@ -26,6 +26,8 @@ S
 
 shoot simple <<'S'
 wait 3000
+key #26
+tap 45 155
 shot @pad.png
 down 20 230
 shot @pressed.png
@@ -57,6 +59,7 @@ S
 
 shoot scientific <<'S'
 wait 3000
+shot @first_screen.png
 key #26
 tap 45 105
 shot @pad.png
