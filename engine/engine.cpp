@@ -593,7 +593,9 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     // A plain number followed by "(".
     if (prev == 12 || prev == 15 || prev == 46 || prev == 64 || step_run(core))
         return feed_with(core, e, kOpen, value, 0, state);
-    if (value > 0.0 && prev != kTimes) {
+    // A typed number multiplies the bracket whatever its sign: -2(3) is -6
+    // and 0(3) is 0, also where a construct substitutes its variable as text.
+    if (state == 2 && prev != kTimes) {
         int r = feed_with(core, e, kTimes, value, 0, state);
         if (r != 1) return r;
         return feed_empty(core, e, kOpen);

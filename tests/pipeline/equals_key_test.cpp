@@ -36,6 +36,10 @@ TEST(EqualsKey, ArithmeticAndTheWalker) {
         {":O24:O36:D30:O37:O13:O1:O25:O36:D30:O37:O13", "1"},
         {":O36:D2:O1:D3:O37:O3:D4", "20"},
         {":D1:O1:D2:O36:D3:O37", "7"},  // a number before "(" multiplies it
+        {":D-2:O36:D3:O37", "-6"},      // whatever its sign
+        {":D0:O36:D3:O37", "0"},
+        {":D1:O1:D-2:O36:D3:O37", "-5"},
+        {":D1:O1:D0:O36:D3:O37", "1"},
         {":DG16", "180"},               // pi is a half turn in degrees
         {":D2:DG16", "360"},            // and multiplies a number before it
         {":O19:D1", "2.71828"},         // e^x takes the number right after it
@@ -89,6 +93,10 @@ TEST(EqualsKey, SumsProductsIntegralsAndDerivatives) {
         {":O146:x:O36:D0:O41:D1:O41:x:O13:O37", "0.33333"},
         {":O147:x:O36:D3:O41:x:O13:O37", "6"},
         {":O147:x:O36:D0:O41:O24:O36:x:O37:O37", "1"},  // derivative in rad
+        // a variable before "(" multiplies the bracket at every sign
+        {":O144:n:O36:D-2:O41:D-1:O41:n:O36:n:O1:D1:O37:O37", "2"},
+        {":O144:n:O36:D0:O41:D2:O41:n:O36:n:O1:D1:O37:O37", "8"},
+        {":O146:x:O36:D-1:O41:D0:O41:x:O36:x:O1:D1:O37:O37", "-0.16667"},
         // nested: the inner bounds and expression see the outer variable
         {":O144:n:O36:D1:O41:D3:O41:O144:m:O36:D1:O41:D2:O41:m:O3:n:O37:O37", "18"},
         {":O144:n:O36:D1:O41:D3:O41:O144:m:O36:D1:O41:n:O41:m:O37:O37", "10"},
