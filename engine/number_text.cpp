@@ -46,7 +46,9 @@ double parse_decimal_literal(std::u16string_view text) {
             ++digits;
         }
     }
-    if (digits == 0) return 0.0;
+    // The pipeline writes a not-a-number result back into its text as
+    // "nan"; it must read back as what it was, not as 0.
+    if (digits == 0) return text.substr(i) == u"nan" ? std::nan("") : 0.0;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         size_t j = i + 1;
         std::string exponent = "e";

@@ -33,6 +33,10 @@ TEST(ParseNumber, DecimalTextsAndNames) {
     EXPECT_EQ(parse_number(with_unit(AngleUnit::Grad), u"pi", 0), 200.0);
     EXPECT_EQ(parse_number(with_unit(AngleUnit::Rad), u"pi", 0), 3.141592653589793);
     EXPECT_TRUE(std::isinf(parse_number(deg, u"1e999", 0)));
+    // not-a-number written into a text reads back as itself; "nano" is no number
+    EXPECT_TRUE(std::isnan(parse_number(deg, u"nan", 0)));
+    EXPECT_TRUE(std::isnan(parse_number(deg, u"-nan", 0)));
+    EXPECT_EQ(parse_number(deg, u"nano", 0), 0.0);
 
     CoreState core;
     core.memories[kAnsMemory].data[0] = 42.5;

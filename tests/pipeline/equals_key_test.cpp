@@ -107,6 +107,18 @@ TEST(EqualsKey, SumsProductsIntegralsAndDerivatives) {
     });
 }
 
+TEST(EqualsKey, AnOverflowInsideAConstructStaysAnOverflow) {
+    run_table({
+        {":O145:n:O36:D1:O41:D200:O41:n:O37", "inf"},
+        {":O145:n:O36:D1:O41:D171:O41:n:O37:O1:D1", "inf"},
+        {":O145:n:O36:D1:O41:D171:O41:n:O37:O3:D-1", "-inf"},
+        {":D2:O3:O146:x:O36:D0:O41:D1e300:O41:x:O37", "inf"},
+        {":O144:n:O36:D1:O41:D2:O41:D1e308:O3:D10:O2:D1e308:O3:D10:O37", "nan"},
+    });
+    run_table({{":O38:D1e308:O3:D10:O41:D2:O39", "{inf,2}"}},
+              [](Calculator& c) { set_data_type(c, DataTypeChoice::Matrix); });
+}
+
 TEST(EqualsKey, TermsOfAConstructGetTheSamePassesAsAnyText) {
     run_table({
         {":O144:n:O36:D1:O41:D3:O41:D2:n:O37", "12"},  // 2n multiplies
