@@ -71,6 +71,26 @@ TEST(Density, Examples) {
     EXPECT_EQ(density(7, 1.0, 1.0, 1.0), 0.0);
 }
 
+// Densities unbounded at 0 (F(1, n), chi-square(1), gamma with k < 1) and
+// far tails: within 1e-9 of the exact value (references to 20 digits).
+TEST(Distribution, ExactNearASingularStartAndInTheTails) {
+    const struct {
+        int dist;
+        double x, p1, p2, p;
+    } cases[] = {
+        {Fi, 0.5, 1.0, 5.0, 0.48891591956971932912},
+        {Fi, 2.0, 1.0, 10.0, 0.81233012913039699093},
+        {G, 0.3, 0.5, 2.0, 0.72667832170770185497},
+        {X, 1.0, 1.0, 0.0, 0.68268949213708589717},
+        {X, 0.01, 1.0, 0.0, 0.079655674554057962931},
+        {T, 1000.0, 1.0, 0.0, 0.99968169021991944106},
+        {N, HUGE_VAL, 0.0, 1.0, 1.0},
+        {N, -HUGE_VAL, 0.0, 1.0, 0.0},
+        {G, HUGE_VAL, 0.5, 2.0, 1.0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(distribution(c.dist, c.x, c.p1, c.p2), c.p, 1e-9) << c.dist << " " << c.x;
+}
+
 TEST(Distribution, Examples) {
     EXPECT_NEAR(distribution(N, 1.96, 0.0, 1.0), 0.97500210485, 5e-12);
     EXPECT_NEAR(distribution(X, 2.0, 2.0, 0.0), 1.0 - std::exp(-1.0), 1e-15);

@@ -114,6 +114,7 @@ TEST(EqualsKey, AnOverflowInsideAConstructStaysAnOverflow) {
         {":O145:n:O36:D1:O41:D171:O41:n:O37:O3:D-1", "-inf"},
         {":D2:O3:O146:x:O36:D0:O41:D1e300:O41:x:O37", "inf"},
         {":O144:n:O36:D1:O41:D2:O41:D1e308:O3:D10:O2:D1e308:O3:D10:O37", "nan"},
+        {":O50:O36:D1e308:O3:D10:O41:O52:O36:D0:O41:D1:O37:O37", "1"},
     });
     run_table({{":O38:D1e308:O3:D10:O41:D2:O39", "{inf,2}"}},
               [](Calculator& c) { set_data_type(c, DataTypeChoice::Matrix); });
