@@ -80,6 +80,9 @@ TEST(EqualsKey, MixedFractions) {
         {":O90:O36:D1:O41:D1:O4:D2:O37", "1.5"},
         {":O90:O36:O41:D3:O4:D4:O37", "0.75"},
         {":D2:O3:O90:O36:D1:O41:D1:O4:D4:O37", "2.5"},
+        {":D2:O90:O36:D1:O41:D1:O4:D2:O37", "3"},  // a number before it multiplies it
+        {":O90:O36:D1:O41:D1:O4:D2:O37:D2", "3"},  // as one after it does
+        {":O144:n:O36:D1:O41:D2:O41:D3:O90:O36:D1:O41:D1:O4:D2:O37:O37", "9"},
     });
 }
 
