@@ -225,6 +225,8 @@ TEST(WholeExpressions, VectorsAndMatrices) {
         {"inverse of a singular matrix",
          {":O38:D1:O41:D2:O40:D2:O41:D4:O39:O142", "--data", "mtx"},
          "error 20 ErrorDeterminatenZero\n"},
+        {"inverse of 1 x 1", {":O38:D5:O39:O142", "--data", "mtx"}, "{0.2}\n"},
+        {"inverse of {0}", {":O38:D0:O39:O142", "--data", "mtx"}, "error 20 ErrorDeterminatenZero\n"},
         {"transpose", {":O38:D1:O41:D2:O41:D3:O40:D4:O41:D5:O41:D6:O39:O139", "--data", "mtx"}, "{1,4|2,5|3,6}\n"},
         {"real times matrix", {":D2:O3:" + m12_34.substr(1), "--data", "mtx"}, "{2,4|6,8}\n"},
         {"matrix times real", {m12_34 + ":O3:D2", "--data", "mtx"}, "{2,4|6,8}\n"},
