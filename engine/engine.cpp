@@ -312,7 +312,11 @@ void publish(CoreState& core, Engine& e) {
         case DataMode::Mtx: e.display.set_type(ValueType::Matrix); break;
         case DataMode::Dec: e.display.set_type(ValueType::Real); break;
         case DataMode::Cpl: e.display.set_type(ValueType::ComplexPolar); break;
-        case DataMode::Vct: e.display.set_type(ValueType::Vector); break;
+        case DataMode::Vct:
+            // A real result (a dot product, a norm, a plain number) stays a
+            // real: 21, not (21,0,0).
+            if (e.display.value_type() != ValueType::Real) e.display.set_type(ValueType::Vector);
+            break;
         default: break;
     }
     e.display.unit = static_cast<int32_t>(core.angle_unit());

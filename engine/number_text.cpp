@@ -240,7 +240,7 @@ void format_result(const CoreState& core, Engine& engine) {
             shown.set_type(ValueType::ComplexPolar);
             break;
         case DataMode::Vct:
-            shown.set_type(ValueType::Vector);
+            if (shown.value_type() != ValueType::Real) shown.set_type(ValueType::Vector);
             break;
         default:
             break;

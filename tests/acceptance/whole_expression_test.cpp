@@ -205,10 +205,14 @@ TEST(WholeExpressions, VectorsAndMatrices) {
         {"real times vector", {":D2:O3:" + v123.substr(1), "--data", "vct"}, "(2,4,6)\n"},
         {"vector over real", {":O36:D2:Di:O1:D4:Dj:O1:D6:Dk:O37:O4:D2", "--data", "vct"}, "(1,2,3)\n"},
         {"vector over zero", {v123 + ":O4:D0", "--data", "vct"}, "error 15 ErrorDiviZero\n"},
-        // A real result shows in the vector mode's form.
-        {"dot product", {v123 + ":O140:" + v456.substr(1), "--data", "vct"}, "(32,0,0)\n"},
+        // A real result shows as a real.
+        {"dot product", {v123 + ":O140:" + v456.substr(1), "--data", "vct"}, "32\n"},
+        {"dot product of (1,2,2) and (3,4,5)",
+         {":O36:D1:Di:O1:D2:Dj:O1:D2:Dk:O37:O140:O36:D3:Di:O1:D4:Dj:O1:D5:Dk:O37", "--data", "vct"},
+         "21\n"},
+        {"real number", {":D2:O1:D3", "--data", "vct"}, "5\n"},
         {"cross product", {":O36:D1:Di:O37:O141:O36:D1:Dj:O37", "--data", "vct"}, "(0,0,1)\n"},
-        {"norm", {":O36:D3:Di:O1:D4:Dj:O37:O143", "--data", "vct"}, "(5,0,0)\n"},
+        {"norm", {":O36:D3:Di:O1:D4:Dj:O37:O143", "--data", "vct"}, "5\n"},
         {"literal", {m12_34, "--data", "mtx"}, "{1,2|3,4}\n"},
         {"matrix sum", {m12_34 + ":O1:O38:D5:O41:D6:O40:D7:O41:D8:O39", "--data", "mtx"}, "{6,8|10,12}\n"},
         {"sum of unfit shapes",
