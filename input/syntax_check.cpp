@@ -75,6 +75,27 @@ bool function_after_function(int c) {
     return c == 6 || c == 7 || c == 8 || c == 10 || c == 11 || c == 13 || c == 14 || c == 42 || c == 143;
 }
 
+// The keys that act on the value before them (the token walker's postfix
+// functions). Typed where no value stands before them (at the start, after
+// "(" or a binary operator) they have nothing to act on: 2 * sqrt 9 would
+// silently take the root of 2. Only "Abs" and the norm, directly followed by
+// "(", mean the value of that bracket.
+bool acts_on_value_before(int c) { return in(c, 6, 11) || c == 13 || c == 14 || c == 42 || c == 143; }
+
+bool is_trig(int c) { return in(c, 24, 35) || in(c, 67, 78); }
+
+// Whether an operator leaves a value for a following postfix key to act on:
+// a closing bracket or brace, another postfix key, a degree or SI unit, a
+// transpose or inverse, or a trigonometric function (sin x^2 (30) squares
+// the sine).
+bool leaves_value(int c) {
+    return c == 37 || c == 39 || acts_on_value_before(c) || in(c, 87, 105) || c == 139 || c == 142 || is_trig(c);
+}
+
+bool prefix_use(const PipeToken& t, const PipeToken* next) {
+    return (t.code == 42 || t.code == 143) && next && next->is_op(36);
+}
+
 bool is_distribution_kind(int c) { return c == 49 || c == 50 || c == 51 || c == 106; }
 bool is_distribution_name(int c) { return in(c, 52, 55) || c == 149; }
 bool is_construct(int c) { return c == 90 || in(c, 144, 147); }
@@ -159,6 +180,10 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
                (t.kind == TokenKind::Argument && input.graphic_active);
     };
 
+    if (!toks.empty() && toks[0].is_operator() && acts_on_value_before(toks[0].code) &&
+        !prefix_use(toks[0], toks.size() > 1 ? &toks[1] : nullptr))
+        return fail(80);
+
     Modes modes;
     int x = 0;  // current operator: the last operator met as a left token
     int y = 0;  // next operator: the last operator met as a right token
@@ -222,6 +247,9 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
         if (left.is_operator() && right.is_operator()) {
             const int rule = operator_pair(x, y, modes);
             if (rule != 0) return fail(rule);
+            if (acts_on_value_before(y) && !leaves_value(x) &&
+                !prefix_use(right, i + 2 < toks.size() ? &toks[i + 2] : nullptr))
+                return fail(70);
         } else if (left.is_operator() && is_value(right)) {
             if ((x == 44 && holds(right.payload, u'.')) || (in(x, 87, 89) || x == 64 ? holds(right.payload, u'j') : false))
                 return fail(75);

@@ -213,6 +213,7 @@ TEST(WholeExpressions, VectorsAndMatrices) {
         {"real number", {":D2:O1:D3", "--data", "vct"}, "5\n"},
         {"cross product", {":O36:D1:Di:O37:O141:O36:D1:Dj:O37", "--data", "vct"}, "(0,0,1)\n"},
         {"norm", {":O36:D3:Di:O1:D4:Dj:O37:O143", "--data", "vct"}, "5\n"},
+        {"norm before its bracket", {":O143:O36:D3:Di:O1:D4:Dj:O37", "--data", "vct"}, "5\n"},
         {"literal", {m12_34, "--data", "mtx"}, "{1,2|3,4}\n"},
         {"matrix sum", {m12_34 + ":O1:O38:D5:O41:D6:O40:D7:O41:D8:O39", "--data", "mtx"}, "{6,8|10,12}\n"},
         {"sum of unfit shapes",

@@ -45,6 +45,9 @@ TEST(EqualsKey, ArithmeticAndTheWalker) {
         {":O19:D1", "2.71828"},         // e^x takes the number right after it
         {":D1:O4:D3", "0.33333333333333", 14},
         {":D5:O9", "120"},
+        {":O42:O36:D0:O2:D5:O37", "5"},  // Abs ( ... ) is the absolute value of the bracket
+        {":D2:O3:O42:O36:D0:O2:D5:O37:O1:D1", "11"},
+        {":O36:D0:O2:D5:O37:O42:O36:D2:O37", "10"},  // after a value it stays postfix
     });
 }
 
