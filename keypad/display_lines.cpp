@@ -106,8 +106,10 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,
     };
     const unsigned right = kTextRight | kTextVCentre;
     const Value& last = calc.engine.last_result;
-    if (pad.fraction_display == 1 || pad.fraction_display == 2) {
-        Fraction f = to_fraction(last.data[0]);
+    const bool fraction = pad.fraction_display == 1 || pad.fraction_display == 2;
+    const Fraction f = fraction ? to_fraction(last.data[0]) : Fraction{};
+    // A value whose whole part or numerator does not fit shows as a decimal.
+    if (fraction && (pad.fraction_display == 1 ? f.fits_mixed : f.fits_improper)) {
         std::u16string lead, num, den = decimal_int(f.denominator);
         if (pad.fraction_display == 1) {
             lead = f.non_negative ? decimal_int(f.whole) : u"-" + decimal_int(f.whole);
