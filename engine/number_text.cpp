@@ -125,6 +125,8 @@ std::u16string widen(const char* s) {
 }
 
 std::u16string format_decimal(const CoreState& core, double x) {
+    // The sign of not-a-number means nothing: it shows as "nan", never "-nan".
+    if (std::isnan(x)) return u"nan";
     int p = core.precision;
     if (p < 0) p = 0;
     if (p > 14) p = 14;

@@ -88,6 +88,7 @@ TEST(FormatNumber, DecimalPrecisionScientificAndTrimming) {
         {1234.6, 3, true, u"1.235e+03"}, {0.0, 2, true, u"0.00e+00"}, {-0.00124, 1, true, u"-1.2e-03"},
         {1e300, 5, false, u"1.00000e+300"}, {-1e-17, 5, false, u"0"}, {-0.0, 3, false, u"0"},
         {-0.4, 0, false, u"0"},
+        {-std::nan(""), 5, false, u"nan"}, {-std::nan(""), 2, true, u"nan"}, {-HUGE_VAL, 5, false, u"-inf"},
     };
     for (const Case& c : cases) {
         core.precision = c.precision;

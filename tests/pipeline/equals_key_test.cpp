@@ -116,6 +116,7 @@ TEST(EqualsKey, SumsProductsIntegralsAndDerivatives) {
 TEST(EqualsKey, AnOverflowInsideAConstructStaysAnOverflow) {
     run_table({
         {":O145:n:O36:D1:O41:D200:O41:n:O37", "inf"},
+        {":O145:n:O36:D1:O41:D200:O41:n:O37:O2:O145:n:O36:D1:O41:D200:O41:n:O37", "nan"},
         {":O145:n:O36:D1:O41:D171:O41:n:O37:O1:D1", "inf"},
         {":O145:n:O36:D1:O41:D171:O41:n:O37:O3:D-1", "-inf"},
         {":D2:O3:O146:x:O36:D0:O41:D1e300:O41:x:O37", "inf"},
