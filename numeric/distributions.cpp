@@ -19,23 +19,28 @@ namespace {
 
 bool positive(double p) { return p > 0.0 && std::isfinite(p); }
 
+// Whether the parameters make a distribution: sigma, n, m, k and lemda
+// positive, u finite.
+bool parameters_valid(int dist, double p1, double p2) {
+    if (dist == static_cast<int>(Distribution::Normal)) return std::isfinite(p1) && positive(p2);
+    return positive(p1) && (distribution_parameter_count(dist) == 1 || positive(p2));
+}
+
 // p(Z = x) of the t, chi-square, F and gamma distributions; not-a-number
 // for parameters without a distribution. The three that start at 0 have no
-// density at or below it.
+// density at or below it, and far out every density is 0.
 double library_density(Distribution dist, double x, double p1, double p2) {
     namespace bm = boost::math;
-    const double nan = std::nan("");
+    if (!parameters_valid(static_cast<int>(dist), p1, p2)) return std::nan("");
+    if (std::isinf(x)) return 0.0;
     switch (dist) {
         case Distribution::Student:
-            return positive(p1) ? bm::pdf(bm::students_t_distribution<double, NoErrors>(p1), x) : nan;
+            return bm::pdf(bm::students_t_distribution<double, NoErrors>(p1), x);
         case Distribution::ChiSquare:
-            if (!positive(p1)) return nan;
             return x > 0.0 ? bm::pdf(bm::chi_squared_distribution<double, NoErrors>(p1), x) : 0.0;
         case Distribution::Fisher:
-            if (!positive(p1) || !positive(p2)) return nan;
             return x > 0.0 ? bm::pdf(bm::fisher_f_distribution<double, NoErrors>(p1, p2), x) : 0.0;
         case Distribution::Gamma:
-            if (!positive(p1) || !positive(p2)) return nan;
             return x > 0.0 ? bm::pdf(bm::gamma_distribution<double, NoErrors>(p1, 1.0 / p2), x) : 0.0;
         case Distribution::Normal:
             break;
@@ -83,13 +88,7 @@ double density(int dist, double x, double p1, double p2) {
 double distribution(int dist, double x, double p1, double p2) {
     namespace bm = boost::math;
     if (!is_distribution_code(dist)) return 0.0;
-    const double nan = std::nan("");
-    if (std::isnan(x)) return nan;
-    const bool two = distribution_parameter_count(dist) == 2;
-    const bool valid = dist == static_cast<int>(Distribution::Normal)
-                           ? std::isfinite(p1) && positive(p2)
-                           : positive(p1) && (!two || positive(p2));
-    if (!valid) return nan;
+    if (std::isnan(x) || !parameters_valid(dist, p1, p2)) return std::nan("");
     if (std::isinf(x)) return x > 0.0 ? 1.0 : 0.0;
     switch (static_cast<Distribution>(dist)) {
         case Distribution::Normal:
@@ -99,8 +98,9 @@ double distribution(int dist, double x, double p1, double p2) {
         case Distribution::ChiSquare:
             return x > 0.0 ? bm::gamma_p(p1 * 0.5, x * 0.5, NoErrors()) : 0.0;
         case Distribution::Fisher:
-            // P(F <= x) = I_y(m/2, n/2) with y = m x / (m x + n).
-            return x > 0.0 ? bm::ibeta(p1 * 0.5, p2 * 0.5, p1 * x / (p1 * x + p2), NoErrors()) : 0.0;
+            // I_y(m/2, n/2) with y = m x / (m x + n), through its complement
+            // where y is near 1.
+            return x > 0.0 ? bm::cdf(bm::fisher_f_distribution<double, NoErrors>(p1, p2), x) : 0.0;
         case Distribution::Gamma:
             return x > 0.0 ? bm::gamma_p(p1, p2 * x, NoErrors()) : 0.0;
     }

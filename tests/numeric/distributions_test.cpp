@@ -68,6 +68,9 @@ TEST(Density, Examples) {
     EXPECT_NEAR(density(X, 2.0, 3.0, 0.0), 0.20755374871029736, 1e-9);
     EXPECT_NEAR(density(G, 0.7, 2.5, 3.0), 0.8409992046653688, 1e-9);
     for (int d : {X, Fi, G}) EXPECT_EQ(density(d, -1.0, 2.0, 2.0), 0.0) << d;
+    for (int d : {N, T, X, Fi, G}) EXPECT_EQ(density(d, HUGE_VAL, 2.0, 2.0), 0.0) << d;
+    // large parameters, whose gammas alone leave the double range
+    EXPECT_NEAR(density(T, 0.0, 400.0, 0.0), 0.3986930196379293, 1e-14);
     EXPECT_EQ(density(7, 1.0, 1.0, 1.0), 0.0);
 }
 
@@ -87,6 +90,7 @@ TEST(Distribution, ExactNearASingularStartAndInTheTails) {
         {N, HUGE_VAL, 0.0, 1.0, 1.0},
         {N, -HUGE_VAL, 0.0, 1.0, 0.0},
         {G, HUGE_VAL, 0.5, 2.0, 1.0},
+        {Fi, 1e308, 2.0, 3.0, 1.0},
     };
     for (const auto& c : cases) EXPECT_NEAR(distribution(c.dist, c.x, c.p1, c.p2), c.p, 1e-9) << c.dist << " " << c.x;
 }
