@@ -146,6 +146,7 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState& shell,
             return out;
         }
         case DataMode::Vct: {
+            if (last.value_type() == ValueType::Real) break;  // a dot product, a norm: a real
             static constexpr std::u16string_view kPlus[3] = {u" i", u"+j", u"+k"};
             static constexpr std::u16string_view kMinus[3] = {u"-i", u"-j", u"-k"};
             std::u16string part[3];
