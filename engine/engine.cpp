@@ -312,7 +312,11 @@ void publish(CoreState& core, Engine& e) {
         case DataMode::Mtx: e.display.set_type(ValueType::Matrix); break;
         case DataMode::Dec: e.display.set_type(ValueType::Real); break;
         case DataMode::Cpl: e.display.set_type(ValueType::ComplexPolar); break;
-        case DataMode::Vct: e.display.set_type(ValueType::Vector); break;
+        case DataMode::Vct:
+            // A real result (a dot product, a norm, a plain number) stays a
+            // real: 21, not (21,0,0).
+            if (e.display.value_type() != ValueType::Real) e.display.set_type(ValueType::Vector);
+            break;
         default: break;
     }
     e.display.unit = static_cast<int32_t>(core.angle_unit());
@@ -568,7 +572,9 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     if (prev == +Op::Root || prev == +Op::Power || prev == +Op::BetaName || prev == +Op::ComplexAngle ||
         step_run(core))
         return feed_with(core, e, kOpen, value, 0, state);
-    if (value > 0.0 && prev != kTimes) {
+    // A typed number multiplies the bracket whatever its sign: -2(3) is -6
+    // and 0(3) is 0, also where a construct substitutes its variable as text.
+    if (state == 2 && prev != kTimes) {
         int r = feed_with(core, e, kTimes, value, 0, state);
         if (r != 1) return r;
         return feed_empty(core, e, kOpen);

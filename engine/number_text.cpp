@@ -47,7 +47,9 @@ double parse_decimal_literal(std::u16string_view text) {
             ++digits;
         }
     }
-    if (digits == 0) return 0.0;
+    // The pipeline writes a not-a-number result back into its text as
+    // "nan"; it must read back as what it was, not as 0.
+    if (digits == 0) return text.substr(i) == u"nan" ? std::nan("") : 0.0;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         size_t j = i + 1;
         std::string exponent = "e";
@@ -120,6 +122,8 @@ uint32_t rounded_word(double x) {
 // The fixed and exponent forms are written by std::to_chars, which uses "."
 // whatever the locale, with the digits printf's "%.*f" and "%.*e" give.
 std::u16string format_decimal(const CoreState& core, double x) {
+    // The sign of not-a-number means nothing: it shows as "nan", never "-nan".
+    if (std::isnan(x)) return u"nan";
     int p = core.precision;
     if (p < 0) p = 0;
     if (p > 14) p = 14;
@@ -236,7 +240,7 @@ void format_result(const CoreState& core, Engine& engine) {
             shown.set_type(ValueType::ComplexPolar);
             break;
         case DataMode::Vct:
-            shown.set_type(ValueType::Vector);
+            if (shown.value_type() != ValueType::Real) shown.set_type(ValueType::Vector);
             break;
         default:
             break;

@@ -385,8 +385,14 @@ int pipe::compute_constructs(PipelineContext& ctx, std::u16string& work, std::ve
         split_tokens(work, toks);
     }
 
-    // Products of neighbouring numbers and the constructs, left to right.
+    // Products of neighbouring numbers and the constructs, left to right. A
+    // construct becomes a number token: the scan then looks at the token
+    // before it again, so that a number written before a construct
+    // (2 followed by 1 1/2) multiplies it as it would any number.
     size_t i = 0;
+    const auto after_construct = [&i] {
+        if (i > 0) --i;
+    };
     while (i < toks.size()) {
         const PipeToken t = toks[i];
         if (t.is_number() && i + 1 < toks.size() && toks[i + 1].is_number()) {
@@ -400,6 +406,7 @@ int pipe::compute_constructs(PipelineContext& ctx, std::u16string& work, std::ve
             rc = compute_distributions(ctx, work, t.pos, false, end);
             if (rc != kSuccess) return rc;
             split_tokens(work, toks);
+            after_construct();
             continue;
         }
         if (t.is_op(Op::Fraction)) {
@@ -408,12 +415,14 @@ int pipe::compute_constructs(PipelineContext& ctx, std::u16string& work, std::ve
                 return kFractionFailed;
             }
             split_tokens(work, toks);
+            after_construct();
             continue;
         }
         if (with_calculus && is_calculus_operator(t)) {
             rc = compute_calculus(ctx, work, t.pos, false, end);
             if (rc != kSuccess) return rc;
             split_tokens(work, toks);
+            after_construct();
             continue;
         }
         ++i;

@@ -1,5 +1,7 @@
 #include "engine/pipeline_text.h"
 
+#include <cmath>
+
 #include "engine/number_text.h"
 #include "platform/text.h"
 #include "numeric/error_codes.h"
@@ -49,7 +51,15 @@ bool replace_span(CoreState& core, std::u16string& work, int pos, int len, std::
     return true;
 }
 
-std::u16string decimal_text(const CoreState& core, double x) { return format_number(core, x, 2); }
+// An infinity is written as a literal too large for a double, which reads
+// back as the same infinity ("inf" would read as the letter i and 0), and
+// not-a-number as "nan", so that an overflow inside a construct is never a
+// silent 0 further on.
+std::u16string decimal_text(const CoreState& core, double x) {
+    if (std::isinf(x)) return x > 0.0 ? u"1e999" : u"-1e999";
+    if (std::isnan(x)) return u"nan";
+    return format_number(core, x, 2);
+}
 
 std::u16string number_token(const CoreState& core, double x) { return u":D" + decimal_text(core, x); }
 

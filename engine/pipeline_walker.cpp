@@ -39,6 +39,17 @@ bool is_trig(int code) { return (code >= +Op::Sin && code <= +Op::Atanh) || (cod
 
 bool acts_on_current(int code) { return code == +Op::Det || code == +Op::Transpose || code == +Op::Inverse; }
 
+// "Abs" and the norm act on the value before them; where none stands and a
+// bracket follows, Abs ( 0 - 5 ) means the absolute value of the bracket.
+bool used_as_prefix(int code, bool waiting, const PipeToken* before, const PipeToken* after) {
+    if ((code != 42 && code != 143) || waiting || !after || !after->is_op(36)) return false;
+    if (!before) return true;
+    if (before->kind == TokenKind::Memory) return false;
+    if (!before->is_operator()) return true;
+    const int c = before->code;
+    return !(c == 37 || c == 39 || is_postfix(c) || acts_on_current(c));
+}
+
 // One entry: the current operator becomes code and the text is fed with the
 // given entry state.
 int feed(CoreState& core, Engine& engine, int code, int state, std::u16string_view text) {
@@ -105,7 +116,7 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
                 ++i;  // sine followed by the square key squares the sine
                 continue;
             }
-            if (is_postfix(code)) {
+            if (is_postfix(code) && !used_as_prefix(code, waiting, i > 0 ? &toks[i - 1] : nullptr, u)) {
                 rc = waiting ? feed(core, engine, code, 2, entry) : feed(core, engine, code, 1, u"");
                 waiting = false;
                 if (rc != kSuccess) return rc;

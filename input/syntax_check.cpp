@@ -69,6 +69,30 @@ bool is_distribution_kind(int c) { return in_syntax_set(c, kDistributionKind); }
 bool is_distribution_name(int c) { return in_syntax_set(c, kDistributionName); }
 bool is_construct(int c) { return in_syntax_set(c, kConstruct); }
 
+// The keys that act on the value before them (the token walker's postfix
+// functions). Typed where no value stands before them (at the start, after
+// "(" or a binary operator) they have nothing to act on: 2 * sqrt 9 would
+// silently take the root of 2. Only "Abs" and the norm, directly followed by
+// "(", mean the value of that bracket.
+bool acts_on_value_before(int c) {
+    return between(c, Op::SignChange, Op::CubeRoot) || one_of(c, {Op::Square, Op::Cube, Op::Abs, Op::Norm});
+}
+
+bool is_trig(int c) { return between(c, Op::Sin, Op::Atanh) || between(c, Op::Sec, Op::Actnh); }
+
+// Whether an operator leaves a value for a following postfix key to act on:
+// a closing bracket or brace, another postfix key, a degree or SI unit, a
+// transpose or inverse, or a trigonometric function (sin x^2 (30) squares
+// the sine).
+bool leaves_value(int c) {
+    return one_of(c, {Op::Close, Op::BraceClose, Op::Transpose, Op::Inverse}) || acts_on_value_before(c) ||
+           between(c, Op::Degrees, Op::SiAtto) || is_trig(c);
+}
+
+bool prefix_use(const PipeToken& t, const PipeToken* next) {
+    return (is(t.code, Op::Abs) || is(t.code, Op::Norm)) && next && next->is_op(+Op::Open);
+}
+
 bool holds(std::u16string_view payload, char16_t c) { return payload.find(c) != std::u16string_view::npos; }
 
 // Two operators side by side: 0 when allowed, else the rule number.
@@ -151,6 +175,10 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
                (t.kind == TokenKind::Argument && input.graphic_active);
     };
 
+    if (!toks.empty() && toks[0].is_operator() && acts_on_value_before(toks[0].code) &&
+        !prefix_use(toks[0], toks.size() > 1 ? &toks[1] : nullptr))
+        return fail(80);
+
     Modes modes;
     int x = 0;  // current operator: the last operator met as a left token
     int y = 0;  // next operator: the last operator met as a right token
@@ -216,6 +244,9 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
         if (left.is_operator() && right.is_operator()) {
             const int rule = operator_pair(x, y, modes);
             if (rule != 0) return fail(rule);
+            if (acts_on_value_before(y) && !leaves_value(x) &&
+                !prefix_use(right, i + 2 < toks.size() ? &toks[i + 2] : nullptr))
+                return fail(70);
         } else if (left.is_operator() && is_value(right)) {
             if ((is(x, Op::Binomial) && holds(right.payload, u'.')) ||
                 (angle_mark(x) || is(x, Op::ComplexAngle) ? holds(right.payload, u'j') : false))

@@ -103,8 +103,10 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState&,
     };
     const unsigned right = kTextRight | kTextVCentre;
     const Value& last = calc.engine.last_result;
-    if (pad.fraction_display == 1 || pad.fraction_display == 2) {
-        Fraction f = to_fraction(last.data[0]);
+    const bool fraction = pad.fraction_display == 1 || pad.fraction_display == 2;
+    const Fraction f = fraction ? to_fraction(last.data[0]) : Fraction{};
+    // A value whose whole part or numerator does not fit shows as a decimal.
+    if (fraction && (pad.fraction_display == 1 ? f.fits_mixed : f.fits_improper)) {
         std::u16string lead, num, den = decimal_text(f.denominator);
         if (pad.fraction_display == 1) {
             lead = f.non_negative ? decimal_text(f.whole) : u"-" + decimal_text(f.whole);
@@ -141,6 +143,7 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState&,
             return out;
         }
         case DataMode::Vct: {
+            if (last.value_type() == ValueType::Real) break;  // a dot product, a norm: a real
             static constexpr std::u16string_view kPlus[3] = {u" i", u"+j", u"+k"};
             static constexpr std::u16string_view kMinus[3] = {u"-i", u"-j", u"-k"};
             std::u16string part[3];

@@ -3,85 +3,47 @@
 
 #include <cmath>
 
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/distributions/gamma.hpp>
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/erf.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+
 #include "numeric/error_codes.h"
-#include "numeric/real_arithmetic.h"
+#include "numeric/no_errors_policy.h"
 
 namespace zx {
 
 namespace {
 
-// The calculator's power (e^(y ln x)), without raising errors: densities
-// outside sensible parameters give the floating-point results.
-double power(double x, double y) {
-    int ignored = 0;
-    return real_power(x, y, ignored);
+bool positive(double p) { return p > 0.0 && std::isfinite(p); }
+
+// Whether the parameters make a distribution: sigma, n, m, k and lemda
+// positive, u finite.
+bool parameters_valid(int dist, double p1, double p2) {
+    if (dist == static_cast<int>(Distribution::Normal)) return std::isfinite(p1) && positive(p2);
+    return positive(p1) && (distribution_parameter_count(dist) == 1 || positive(p2));
 }
 
-// The gamma values a density needs depend only on the parameters; a
-// distribution evaluates the density 160 times, so they are computed once
-// per call. (The same doubles either way: the results do not change.)
-struct DensityTerms {
-    int dist = 0;
-    double p1 = 0.0;
-    double p2 = 0.0;
-    double g1 = 0.0;
-    double g2 = 0.0;
-    double g3 = 0.0;
-};
-
-DensityTerms density_terms(int dist, double p1, double p2) {
-    DensityTerms d{dist, p1, p2, 0.0, 0.0, 0.0};
-    switch (static_cast<Distribution>(dist)) {
+// p(Z = x) of the t, chi-square, F and gamma distributions; not-a-number
+// for parameters without a distribution. The three that start at 0 have no
+// density at or below it, and far out every density is 0.
+double library_density(Distribution dist, double x, double p1, double p2) {
+    namespace bm = boost::math;
+    if (!parameters_valid(static_cast<int>(dist), p1, p2)) return std::nan("");
+    if (std::isinf(x)) return 0.0;
+    switch (dist) {
+        case Distribution::Student:
+            return bm::pdf(bm::students_t_distribution<double, NoErrors>(p1), x);
+        case Distribution::ChiSquare:
+            return x > 0.0 ? bm::pdf(bm::chi_squared_distribution<double, NoErrors>(p1), x) : 0.0;
+        case Distribution::Fisher:
+            return x > 0.0 ? bm::pdf(bm::fisher_f_distribution<double, NoErrors>(p1, p2), x) : 0.0;
+        case Distribution::Gamma:
+            return x > 0.0 ? bm::pdf(bm::gamma_distribution<double, NoErrors>(p1, 1.0 / p2), x) : 0.0;
         case Distribution::Normal:
             break;
-        case Distribution::Student:
-            d.g1 = gamma_fn(p1 * 0.5);
-            d.g2 = gamma_fn((p1 + 1.0) * 0.5);
-            break;
-        case Distribution::ChiSquare:
-            d.g1 = gamma_fn(p1 * 0.5);
-            break;
-        case Distribution::Fisher:
-            d.g1 = gamma_fn(p1 * 0.5);
-            d.g2 = gamma_fn(p2 * 0.5);
-            d.g3 = gamma_fn((p1 + p2) * 0.5);
-            break;
-        case Distribution::Gamma:
-            d.g1 = gamma_fn(p1);
-            break;
-    }
-    return d;
-}
-
-// (1/x) / Gamma(k) * e^(-v) * v^k with v = lemda*x; 0 for x <= 0.
-double gamma_density(double x, double k, double lemda, double gamma_k) {
-    if (x <= 0.0) return 0.0;
-    const double v = lemda * x;
-    return (1.0 / x) / gamma_k * std::exp(-v) * power(v, k);
-}
-
-double density_at(const DensityTerms& d, double x) {
-    switch (static_cast<Distribution>(d.dist)) {
-        case Distribution::Normal: {
-            const double u = d.p1, sigma = d.p2;
-            const double t = (x - u) * (1.0 / sigma);
-            return (1.0 / sigma) / std::sqrt(std::atan(1.0) * 8.0) * std::exp(-0.5 * (t * t));
-        }
-        case Distribution::Student: {
-            const double n = d.p1;
-            const double e = -(n + 1.0) * 0.5;
-            return power(1.0 + (x / n) * x, e) * ((1.0 / d.g1) / std::sqrt(std::atan(1.0) * n * 4.0) * d.g2);
-        }
-        case Distribution::ChiSquare:
-            return gamma_density(x, d.p1 * 0.5, 0.5, d.g1);
-        case Distribution::Fisher: {
-            const double m = d.p1, n = d.p2;
-            if (x <= 0.0) return 0.0;
-            return std::exp(-0.5 * (m + n) * std::log(1.0 + (1.0 / n) * x * m)) * (1.0 / d.g1) / d.g2 * d.g3 *
-                   power((1.0 / n) * m, m * 0.5) * std::exp((m * 0.5 - 1.0) * std::log(x));
-        }
-        case Distribution::Gamma:
-            return gamma_density(x, d.p1, d.p2, d.g1);
     }
     return 0.0;
 }
@@ -114,28 +76,35 @@ int distribution_parameter_count(int code) {
 }
 
 double density(int dist, double x, double p1, double p2) {
-    return density_at(density_terms(dist, p1, p2), x);
+    if (!is_distribution_code(dist)) return 0.0;
+    if (dist == static_cast<int>(Distribution::Normal)) {
+        const double u = p1, sigma = p2;
+        const double t = (x - u) * (1.0 / sigma);
+        return (1.0 / sigma) / std::sqrt(std::atan(1.0) * 8.0) * std::exp(-0.5 * (t * t));
+    }
+    return library_density(static_cast<Distribution>(dist), x, p1, p2);
 }
 
 double distribution(int dist, double x, double p1, double p2) {
+    namespace bm = boost::math;
     if (!is_distribution_code(dist)) return 0.0;
-    double s0 = 0.0;
-    double offset = 0.0;
-    if (dist == static_cast<int>(Distribution::Normal)) {
-        s0 = p1;
-        offset = 0.5;
-    } else if (dist == static_cast<int>(Distribution::Student)) {
-        offset = 0.5;
+    if (std::isnan(x) || !parameters_valid(dist, p1, p2)) return std::nan("");
+    if (std::isinf(x)) return x > 0.0 ? 1.0 : 0.0;
+    switch (static_cast<Distribution>(dist)) {
+        case Distribution::Normal:
+            return 0.5 * bm::erfc(-(x - p1) / (p2 * std::sqrt(2.0)), NoErrors());
+        case Distribution::Student:
+            return bm::cdf(bm::students_t_distribution<double, NoErrors>(p1), x);
+        case Distribution::ChiSquare:
+            return x > 0.0 ? bm::gamma_p(p1 * 0.5, x * 0.5, NoErrors()) : 0.0;
+        case Distribution::Fisher:
+            // I_y(m/2, n/2) with y = m x / (m x + n), through its complement
+            // where y is near 1.
+            return x > 0.0 ? bm::cdf(bm::fisher_f_distribution<double, NoErrors>(p1, p2), x) : 0.0;
+        case Distribution::Gamma:
+            return x > 0.0 ? bm::gamma_p(p1, p2 * x, NoErrors()) : 0.0;
     }
-    const DensityTerms terms = density_terms(dist, p1, p2);
-    auto f = [&terms](double t) { return density_at(terms, t); };
-    const double d = x - s0;
-    double sum = 0.0;
-    for (int j = 0; j < 10; ++j) {
-        const double lower = s0 + d * j * 0.1;
-        sum = sum + gauss16(f, lower, lower + d * 0.1);
-    }
-    return sum + offset;
+    return 0.0;
 }
 
 double interval_probability(int dist, double a, double b, double p1, double p2) {

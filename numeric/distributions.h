@@ -3,11 +3,12 @@
 // form, all on plain doubles.
 //
 // Key ideas:
-//  - gamma_fn reduces x > 1 by Gamma(x) = (x-1)*Gamma(x-1) and evaluates the
-//    rest with the Weierstrass product: ten factors and an integrated tail.
-//  - A distribution is the integral of its density from its start point
-//    (u for the normal, 0 otherwise) over ten Gauss panels, plus 0.5 for the
-//    symmetric ones; below the start point the integral runs backwards.
+//  - gamma_fn, beta_fn, the densities and the distributions are the
+//    special functions of Boost.Math (a few ulps): P(Z <= z) is the
+//    regularized incomplete gamma or beta function (erfc for the normal), so
+//    a density that is unbounded at 0 (F(1, n), chi-square(1), gamma with
+//    k < 1) costs no accuracy. Parameters without a distribution give
+//    not-a-number.
 //  - The inverse is a step search from 1 that doubles, reverses and halves
 //    its step. It is bounded: when it cannot settle (a probability the
 //    distribution never reaches, parameters that give not-a-number) it
@@ -45,10 +46,6 @@ bool is_distribution_code(int code);
 // 0 for an unknown code).
 int distribution_parameter_count(int code);
 
-// Euler's constant and the tail factor of gamma_fn, as the fixed doubles.
-inline constexpr double kEulerGamma = 0.5772156649;
-inline constexpr double kGammaTailFactor = 0.478645597023;
-
 struct GaussNode {
     double t;  // node on [-1, 1]
     double w;  // weight
@@ -68,8 +65,10 @@ double gauss16(F&& f, double a, double b) {
     return sum;
 }
 
+// Gamma(x); infinite at 0 and the negative integers.
 double gamma_fn(double x);
-// B(p, q) = gamma_fn(p) * gamma_fn(q) / gamma_fn(p + q).
+// B(p, q) = Gamma(p) * Gamma(q) / Gamma(p + q), without overflowing the
+// gammas when p and q are positive.
 double beta_fn(double p, double q);
 
 // p(Z = x); 0 for an unknown distribution code.

@@ -1,8 +1,11 @@
-// The gamma and beta functions and the Gauss-Legendre nodes they integrate
-// with.
+// The gamma and beta functions and the Gauss-Legendre nodes.
 #include <cmath>
 
+#include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/gamma.hpp>
+
 #include "numeric/distributions.h"
+#include "numeric/no_errors_policy.h"
 
 namespace zx {
 
@@ -25,53 +28,19 @@ const std::array<GaussNode, 16> kGauss16 = {{
     {0.9894009349916499, 0.027152459411754096},
 }};
 
-namespace {
-
-constexpr double kDecades[9] = {10.0, 100.0, 1000.0, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
-// Gamma on x <= 1 (after the reduction): 1 near 1, else the Weierstrass
-// product with ten factors and a tail of eight decades.
-double gamma_base(double x) {
-    if (std::fabs(x - 1.0) < 1e-05) return 1.0;
-    double p = x * std::exp(kEulerGamma * x);
-    double s = 0.0;
-    for (int n = 1; n <= 10; ++n) {
-        const double t = x / n;
-        p = p * (t + 1.0);
-        s = s - t;
-    }
-    p = std::exp(s) * p;
-
-    double h = 0.0;
-    for (int i = 0; i < 8; ++i) {
-        const double m = x / kDecades[i];
-        h = h - (std::log(m + 1.0) - m) * kGammaTailFactor;
-    }
-    auto g = [x](double t) { return std::log(1.0 + x / t) - x / t; };
-    for (int i = 0; i < 8; ++i) h = h + gauss16(g, kDecades[i], kDecades[i + 1]);
-    return 1.0 / (std::exp(h) * p);
-}
-
-}  // namespace
-
 double gamma_fn(double x) {
-    // Gamma(x) = (x-1)*Gamma(x-1) down to x <= 1, multiplied back up from
-    // the innermost factor. From 172 on the product leaves the double range,
-    // so the answer is infinite without walking the (possibly huge) chain.
-    if (!(x > 1.0)) return gamma_base(x);
-    if (x >= 172.0) return HUGE_VAL;
-    double args[172];
-    int m = 0;
-    double a = x;
-    while (a > 1.0) {
-        args[m++] = a;
-        a = a - 1.0;
-    }
-    double r = gamma_base(a);
-    for (int k = m - 1; k >= 0; --k) r = (args[k] - 1.0) * r;
-    return r;
+    // Zero and the negative integers are the poles: infinite, without an
+    // error. Everywhere else the library's gamma, within a few ulps; beyond
+    // the double range it is infinite or zero.
+    if (std::isfinite(x) && x <= 0.0 && x == std::floor(x)) return HUGE_VAL;
+    return boost::math::tgamma(x, NoErrors());
 }
 
-double beta_fn(double p, double q) { return gamma_fn(p) * gamma_fn(q) / gamma_fn(p + q); }
+double beta_fn(double p, double q) {
+    // For positive arguments the library computes the quotient without its
+    // three gammas, so B(200, 200) does not become inf / inf.
+    if (p > 0.0 && q > 0.0) return boost::math::beta(p, q, NoErrors());
+    return gamma_fn(p) * gamma_fn(q) / gamma_fn(p + q);
+}
 
 }  // namespace zx

@@ -39,8 +39,7 @@ int vector_function(CoreState& st, Value& dest, int code, const Value& arg);
 
 // Matrix entry points. matrix_operator returns 0 for the element case (a real
 // right operand combined with the element at left.index while a literal is
-// entered). matrix_function works on m in place; it returns 0 for the
-// inverse of a 1 x 1 matrix, which is left unchanged.
+// entered). matrix_function works on m in place.
 int matrix_operator(CoreState& st, Value& left, int code, const Value& right);
 // A finished matrix (not a literal still being entered) with a real right
 // operand: "*" and "/" act on every element through real_operator, "=" keeps
@@ -60,7 +59,7 @@ WorkMatrix work_combine(CoreState& st, int op, const WorkMatrix& a, const WorkMa
 WorkMatrix work_minor(const WorkMatrix& m, int r, int k);
 double work_det(const WorkMatrix& m);
 // Sets out to the inverse and returns 1; error 20 (out cleared) for a zero
-// determinant; 0 (no result) for 1 x 1 and larger than 9 x 9.
+// determinant; 0 (no result) for an empty matrix and one larger than 9 x 9.
 int work_inverse(CoreState& st, const WorkMatrix& m, WorkMatrix& out);
 // 45 determinant into cells[0], 139 transpose, 142 inverse, in place. The
 // sizes are exchanged in all three cases. Returns 1, or what the inverse

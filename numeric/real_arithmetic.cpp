@@ -154,15 +154,20 @@ double factorial(int n) {
 }
 
 double binomial(double x, int n) {
-    // From 171 factors on the denominator is infinite and, with x >= n, so is
-    // the numerator: the quotient is not-a-number, found without the loop.
-    if (n > 170) return std::nan("");
-    double p = 1.0;
-    for (int k = 0; k < n; ++k) {
-        p = p * x;
-        x = x - 1.0;
+    // The product of n factors over n! as long as both stay finite; beyond,
+    // through the beta function (x >= n here, so both its arguments are
+    // positive): (1000, 500) is about 2.7e299, not inf / inf.
+    if (n <= 170) {
+        double p = 1.0;
+        double f = x;
+        for (int k = 0; k < n; ++k) {
+            p = p * f;
+            f = f - 1.0;
+        }
+        if (std::isfinite(p)) return p / factorial(n);
     }
-    return p / factorial(n);
+    if (!(x >= n)) return std::nan("");
+    return 1.0 / ((x + 1.0) * beta_fn(n + 1.0, x - n + 1.0));
 }
 
 double real_operator(CoreState& st, double x, int code, double y) {

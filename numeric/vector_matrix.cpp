@@ -234,7 +234,7 @@ int matrix_function(CoreState& st, int code, Value& m) {
             w.op = +Op::Inverse;
             WorkMatrix inv;
             const int result = work_inverse(st, w, inv);
-            if (result != kSuccess) return result;  // 0 for 1 x 1 (unchanged), or 20
+            if (result != kSuccess) return result;  // 20, or 0 for an empty matrix (unchanged)
             for (int i = 0; i < m.rows; ++i)
                 for (int j = 0; j < m.cols; ++j) m.data[j + i * m.cols] = inv.at(i, j);
             m.index = m.rows * m.cols;

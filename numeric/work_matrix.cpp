@@ -108,14 +108,19 @@ double work_det(const WorkMatrix& m) {
 
 int work_inverse(CoreState& st, const WorkMatrix& m, WorkMatrix& out) {
     const int n = m.max_col + 1;
-    if (n < 2 || n > kWorkDim) return 0;  // no result
-    const double d = n == 2 ? det2(m) : work_det(m);
+    if (n < 1 || n > kWorkDim) return 0;  // no result
+    const double d = n == 1 ? m.at(0, 0) : n == 2 ? det2(m) : work_det(m);
     if (d == 0.0) {
         work_clear(out);
         return st.set_error(kErrDeterminatenZero);
     }
     WorkMatrix r = m;
     const double inv = 1.0 / d;
+    if (n == 1) {  // {a} inverted is {1/a}
+        r.at(0, 0) = inv;
+        out = r;
+        return kSuccess;
+    }
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             double e = minor_det(m, i, j, n) * inv;

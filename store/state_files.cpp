@@ -134,6 +134,10 @@ bool memory_record_sane(const Value& v) {
     if (v.index < 0 || v.index > kValueElements) return false;
     if (v.pending_op < 0 || v.pending_op > 149) return false;
     if (v.entry_kind < 0 || v.entry_kind > 2) return false;
+    // A stored number that is not a number (or infinite) would show as "nan"
+    // and spread into every calculation that recalls it.
+    for (double d : v.data)
+        if (!std::isfinite(d)) return false;
     return true;
 }
 

@@ -140,6 +140,7 @@ Fraction to_fraction(double x) {
     // the whole part is as close as an int gets.
     if (!(ax < 2147483647.0)) {
         f.whole = std::isnan(ax) ? 0 : 2147483647;
+        f.fits_mixed = f.fits_improper = false;
         return f;
     }
     f.whole = static_cast<int>(ax);
@@ -165,6 +166,8 @@ Fraction to_fraction(double x) {
         }
         f.denominator = best_j;
     }
+    const long long improper = static_cast<long long>(f.whole) * f.denominator + f.numerator;
+    f.fits_improper = improper <= 2147483647LL;
     return f;
 }
 

@@ -41,6 +41,11 @@ struct Fraction {
     int whole = 0;
     int denominator = 1;
     int numerator = 0;
+    // Whether the "a b/c" form (whole part and numerator) and the "b/c" form
+    // (whole * denominator + numerator) fit an int. Where they do not, the
+    // fields are no fraction of x, and x is to be shown as a decimal.
+    bool fits_mixed = true;
+    bool fits_improper = true;
 };
 Fraction to_fraction(double x);
 

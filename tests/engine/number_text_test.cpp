@@ -39,6 +39,10 @@ TEST(ParseNumber, DecimalTextsAndNames) {
     EXPECT_EQ(parse_number(with_unit(AngleUnit::Grad), u"pi", 0), 200.0);
     EXPECT_EQ(parse_number(with_unit(AngleUnit::Rad), u"pi", 0), 3.141592653589793);
     EXPECT_TRUE(std::isinf(parse_number(deg, u"1e999", 0)));
+    // not-a-number written into a text reads back as itself; "nano" is no number
+    EXPECT_TRUE(std::isnan(parse_number(deg, u"nan", 0)));
+    EXPECT_TRUE(std::isnan(parse_number(deg, u"-nan", 0)));
+    EXPECT_EQ(parse_number(deg, u"nano", 0), 0.0);
 
     CoreState core;
     core.memories[kAnsMemory].data[0] = 42.5;
@@ -90,6 +94,7 @@ TEST(FormatNumber, DecimalPrecisionScientificAndTrimming) {
         {1234.6, 3, true, u"1.235e+03"}, {0.0, 2, true, u"0.00e+00"}, {-0.00124, 1, true, u"-1.2e-03"},
         {1e300, 5, false, u"1.00000e+300"}, {-1e-17, 5, false, u"0"}, {-0.0, 3, false, u"0"},
         {-0.4, 0, false, u"0"},
+        {-std::nan(""), 5, false, u"nan"}, {-std::nan(""), 2, true, u"nan"}, {-HUGE_VAL, 5, false, u"-inf"},
     };
     for (const Case& c : cases) {
         core.precision = c.precision;

@@ -55,6 +55,13 @@ TEST(SyntaxCheck, TextsThatPass) {
         ":O50:O36:D1.96:O41:O52:O36:D0:O41:D1:O37:O37:O3:D2",
         ":O106:O36:D0:O41:D1:O41:O54:O36:D2:O37:O37",
         ":O147:x:O36:D3:O41:x:O13:O37",
+        // postfix keys after what leaves a value; Abs and the norm before "("
+        ":O24:O13:O36:D30:O37",
+        ":D3:O9:O36:D2:O37",
+        ":D5:O9:O13",
+        ":O42:O36:D0:O2:D5:O37",
+        ":D2:O3:O42:O36:D0:O2:D5:O37",
+        ":O143:O36:D3i:O1:D4j:O37",
     };
     for (const char* code : ok) {
         Check c;
@@ -85,6 +92,12 @@ TEST(SyntaxCheck, RulesWithTheirBoxes) {
         {":O36:D2:O37:O8", 55, "Error 55"},
         {":O24:O8", 60, "Error 60"},
         {":D2:O1:O3:D3", 70, "Error 70"},
+        {":D2:O3:O10:D9", 70, "Error 70"},  // a postfix key with no value before it
+        {":D2:O3:O9:O36:D3:O37", 70, "Error 70"},
+        {":O36:O13:D3:O37", 70, "Error 70"},
+        {":D2:O3:O42:D5", 70, "Error 70"},
+        {":O10:D9", 80, "Error 80"},
+        {":O6:D3", 80, "Error 80"},
         {":O24:O25:O36:D1:O37", 70, "Error 70"},
         {":D2:O44:D2.5", 75, "Error 75"},
         {":D2:O64:D3j", 75, "Error 75"},

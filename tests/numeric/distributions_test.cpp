@@ -24,12 +24,22 @@ TEST(GammaFn, KnownValues) {
     EXPECT_EQ(gamma_fn(1.0), 1.0);
     EXPECT_NEAR(gamma_fn(0.5), std::sqrt(kPi), 2e-15);
     EXPECT_NEAR(gamma_fn(1.5), std::sqrt(kPi) / 2, 2e-15);
-    // The product's tail is an approximation: a few parts in 1e8 away from
-    // the half-integers.
-    EXPECT_NEAR(gamma_fn(-0.5) / (-2 * std::sqrt(kPi)), 1.0, 1e-6);
-    EXPECT_NEAR(gamma_fn(10.3) / std::tgamma(10.3), 1.0, 1e-7);
     EXPECT_TRUE(std::isinf(gamma_fn(0.0)));
     EXPECT_TRUE(std::isinf(gamma_fn(-3.0)));
+    EXPECT_TRUE(std::isinf(gamma_fn(-11.0)));
+}
+
+// Within a few ulps everywhere, below -5 and near 1 as much as elsewhere
+// (references to 20 digits at the doubles nearest the arguments).
+TEST(GammaFn, WithinAFewUlps) {
+    const struct {
+        double x, gamma;
+    } cases[] = {
+        {0.99, 1.0058719796441077972},     {-9.35, 4.3900437358175493040e-6},
+        {-0.5, -3.5449077018110320546},    {10.3, 716430.68906237640662},
+        {170.5, 5.5620924145599996107e+305},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(gamma_fn(c.x) / c.gamma, 1.0, 8e-16) << c.x;
 }
 
 TEST(GammaFn, HugeArgumentsAreInfiniteWithoutWalkingTheChain) {
@@ -42,6 +52,7 @@ TEST(GammaFn, HugeArgumentsAreInfiniteWithoutWalkingTheChain) {
 TEST(BetaFn, ProductOfGammas) {
     EXPECT_NEAR(beta_fn(2.0, 3.0), 1.0 / 12.0, 1e-15);
     EXPECT_NEAR(beta_fn(0.5, 0.5), kPi, 1e-14);
+    EXPECT_NEAR(beta_fn(200.0, 200.0) / 9.7132172476111817981e-122, 1.0, 1e-14);  // gammas beyond the range
 }
 
 TEST(Density, Examples) {
@@ -57,7 +68,31 @@ TEST(Density, Examples) {
     EXPECT_NEAR(density(X, 2.0, 3.0, 0.0), 0.20755374871029736, 1e-9);
     EXPECT_NEAR(density(G, 0.7, 2.5, 3.0), 0.8409992046653688, 1e-9);
     for (int d : {X, Fi, G}) EXPECT_EQ(density(d, -1.0, 2.0, 2.0), 0.0) << d;
+    for (int d : {N, T, X, Fi, G}) EXPECT_EQ(density(d, HUGE_VAL, 2.0, 2.0), 0.0) << d;
+    // large parameters, whose gammas alone leave the double range
+    EXPECT_NEAR(density(T, 0.0, 400.0, 0.0), 0.3986930196379293, 1e-14);
     EXPECT_EQ(density(7, 1.0, 1.0, 1.0), 0.0);
+}
+
+// Densities unbounded at 0 (F(1, n), chi-square(1), gamma with k < 1) and
+// far tails: within 1e-9 of the exact value (references to 20 digits).
+TEST(Distribution, ExactNearASingularStartAndInTheTails) {
+    const struct {
+        int dist;
+        double x, p1, p2, p;
+    } cases[] = {
+        {Fi, 0.5, 1.0, 5.0, 0.48891591956971932912},
+        {Fi, 2.0, 1.0, 10.0, 0.81233012913039699093},
+        {G, 0.3, 0.5, 2.0, 0.72667832170770185497},
+        {X, 1.0, 1.0, 0.0, 0.68268949213708589717},
+        {X, 0.01, 1.0, 0.0, 0.079655674554057962931},
+        {T, 1000.0, 1.0, 0.0, 0.99968169021991944106},
+        {N, HUGE_VAL, 0.0, 1.0, 1.0},
+        {N, -HUGE_VAL, 0.0, 1.0, 0.0},
+        {G, HUGE_VAL, 0.5, 2.0, 1.0},
+        {Fi, 1e308, 2.0, 3.0, 1.0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(distribution(c.dist, c.x, c.p1, c.p2), c.p, 1e-9) << c.dist << " " << c.x;
 }
 
 TEST(Distribution, Examples) {

@@ -197,6 +197,10 @@ TEST(MatrixFunction, DeterminantInverseTranspose) {
     EXPECT_EQ(matrix_function(st, 142, inv), 1);
     expect_elements(inv, 2, 2, {-2, 1, 1.5, -0.5});
 
+    Value inv1 = mat(1, 1, {5.0});
+    EXPECT_EQ(matrix_function(st, 142, inv1), 1);
+    expect_elements(inv1, 1, 1, {0.2});
+
     Value inv3 = mat(3, 3, {2.0, 0, 1, 1, 1, 0, 0, 3, 1});  // det 5
     EXPECT_EQ(matrix_function(st, 142, inv3), 1);
     expect_elements(inv3, 3, 3, {0.2, 0.6, -0.2, -0.2, 0.4, 0.2, 0.6, -1.2, 0.4});
@@ -216,7 +220,7 @@ TEST(MatrixFunction, Errors) {
         {mat(2, 3, {1.0, 2, 3, 4, 5, 6}), 45, 16},
         {mat(2, 3, {1.0, 2, 3, 4, 5, 6}), 142, 16},
         {mat(2, 2, {1.0, 2, 2, 4}), 142, 20},
-        {mat(1, 1, {5.0}), 142, 0},
+        {mat(1, 1, {0.0}), 142, 20},
         {mat(2, 2, {1.0, 2, 3, 4}), 24, 29},
     };
     for (const Case& c : cases) {

@@ -247,7 +247,9 @@ TEST(IntegerConversion, TruncatesAndWrapsInsteadOfOverflowing) {
 TEST(Binomial, ProductOverFactorial) {
     EXPECT_EQ(binomial(5, 0), 1.0);
     EXPECT_EQ(binomial(10, 3), 120.0);
-    EXPECT_TRUE(std::isnan(binomial(1e6, 500)));  // infinite over infinite, without the loop
+    // past the range of the product and of n!, the quotient where it exists
+    EXPECT_NEAR(binomial(1000, 500) / 2.7028824094543656952e+299, 1.0, 1e-13);
+    EXPECT_TRUE(std::isinf(binomial(1e6, 500)));
     CoreState st;
     real_operator(st, 5, 44, -2);
     EXPECT_EQ(st.error_code, 28);

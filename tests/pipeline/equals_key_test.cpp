@@ -36,11 +36,18 @@ TEST(EqualsKey, ArithmeticAndTheWalker) {
         {":O24:O36:D30:O37:O13:O1:O25:O36:D30:O37:O13", "1"},
         {":O36:D2:O1:D3:O37:O3:D4", "20"},
         {":D1:O1:D2:O36:D3:O37", "7"},  // a number before "(" multiplies it
+        {":D-2:O36:D3:O37", "-6"},      // whatever its sign
+        {":D0:O36:D3:O37", "0"},
+        {":D1:O1:D-2:O36:D3:O37", "-5"},
+        {":D1:O1:D0:O36:D3:O37", "1"},
         {":DG16", "180"},               // pi is a half turn in degrees
         {":D2:DG16", "360"},            // and multiplies a number before it
         {":O19:D1", "2.71828"},         // e^x takes the number right after it
         {":D1:O4:D3", "0.33333333333333", 14},
         {":D5:O9", "120"},
+        {":O42:O36:D0:O2:D5:O37", "5"},  // Abs ( ... ) is the absolute value of the bracket
+        {":D2:O3:O42:O36:D0:O2:D5:O37:O1:D1", "11"},
+        {":O36:D0:O2:D5:O37:O42:O36:D2:O37", "10"},  // after a value it stays postfix
     });
 }
 
@@ -76,6 +83,9 @@ TEST(EqualsKey, MixedFractions) {
         {":O90:O36:D1:O41:D1:O4:D2:O37", "1.5"},
         {":O90:O36:O41:D3:O4:D4:O37", "0.75"},
         {":D2:O3:O90:O36:D1:O41:D1:O4:D4:O37", "2.5"},
+        {":D2:O90:O36:D1:O41:D1:O4:D2:O37", "3"},  // a number before it multiplies it
+        {":O90:O36:D1:O41:D1:O4:D2:O37:D2", "3"},  // as one after it does
+        {":O144:n:O36:D1:O41:D2:O41:D3:O90:O36:D1:O41:D1:O4:D2:O37:O37", "9"},
     });
 }
 
@@ -89,6 +99,10 @@ TEST(EqualsKey, SumsProductsIntegralsAndDerivatives) {
         {":O146:x:O36:D0:O41:D1:O41:x:O13:O37", "0.33333"},
         {":O147:x:O36:D3:O41:x:O13:O37", "6"},
         {":O147:x:O36:D0:O41:O24:O36:x:O37:O37", "1"},  // derivative in rad
+        // a variable before "(" multiplies the bracket at every sign
+        {":O144:n:O36:D-2:O41:D-1:O41:n:O36:n:O1:D1:O37:O37", "2"},
+        {":O144:n:O36:D0:O41:D2:O41:n:O36:n:O1:D1:O37:O37", "8"},
+        {":O146:x:O36:D-1:O41:D0:O41:x:O36:x:O1:D1:O37:O37", "-0.16667"},
         // nested: the inner bounds and expression see the outer variable
         {":O144:n:O36:D1:O41:D3:O41:O144:m:O36:D1:O41:D2:O41:m:O3:n:O37:O37", "18"},
         {":O144:n:O36:D1:O41:D3:O41:O144:m:O36:D1:O41:n:O41:m:O37:O37", "10"},
@@ -97,6 +111,20 @@ TEST(EqualsKey, SumsProductsIntegralsAndDerivatives) {
          "O37:O37:O37",
          "0.125"},
     });
+}
+
+TEST(EqualsKey, AnOverflowInsideAConstructStaysAnOverflow) {
+    run_table({
+        {":O145:n:O36:D1:O41:D200:O41:n:O37", "inf"},
+        {":O145:n:O36:D1:O41:D200:O41:n:O37:O2:O145:n:O36:D1:O41:D200:O41:n:O37", "nan"},
+        {":O145:n:O36:D1:O41:D171:O41:n:O37:O1:D1", "inf"},
+        {":O145:n:O36:D1:O41:D171:O41:n:O37:O3:D-1", "-inf"},
+        {":D2:O3:O146:x:O36:D0:O41:D1e300:O41:x:O37", "inf"},
+        {":O144:n:O36:D1:O41:D2:O41:D1e308:O3:D10:O2:D1e308:O3:D10:O37", "nan"},
+        {":O50:O36:D1e308:O3:D10:O41:O52:O36:D0:O41:D1:O37:O37", "1"},
+    });
+    run_table({{":O38:D1e308:O3:D10:O41:D2:O39", "{inf,2}"}},
+              [](Calculator& c) { set_data_type(c, DataTypeChoice::Matrix); });
 }
 
 TEST(EqualsKey, TermsOfAConstructGetTheSamePassesAsAnyText) {

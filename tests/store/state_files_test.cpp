@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -126,11 +127,13 @@ TEST(Memories, ImpossibleRecordsAreClearedShortFileLeavesZeros) {
     bank[6].cols = 5;
     bank[6].rows = 5;
     bank[6].index = 25;
+    bank[7].data[0] = std::nan("");  // numbers no calculation can recall
+    bank[8].data[3] = -HUGE_VAL;
     auto bytes = memory_bytes(bank);
     bytes.resize(232 * 9 + 100);  // the file ends inside memory 9
     MemoryBank back = parse_memories(bytes);
-    for (int i : {1, 2, 3, 4, 5}) EXPECT_EQ(back[i].type, 0) << i;
-    for (int i : {1, 2, 3, 4, 5}) EXPECT_EQ(back[i].data[0], 0.0) << i;
+    for (int i : {1, 2, 3, 4, 5, 7, 8}) EXPECT_EQ(back[i].type, 0) << i;
+    for (int i : {1, 2, 3, 4, 5, 7, 8}) EXPECT_EQ(back[i].data[0], 0.0) << i;
     EXPECT_EQ(back[0].data[0], 1.0);
     EXPECT_EQ(back[6].type, 4);
     EXPECT_EQ(back[10].type, 0);

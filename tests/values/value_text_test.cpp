@@ -143,5 +143,23 @@ TEST(ToFraction, NearestFractionBelowTenThousand) {
     EXPECT_EQ(to_fraction(NAN).whole, 0);
 }
 
+// At and above 2^31 the whole part, and from 2^30 the numerator of b/c, no
+// longer fit: the value is then shown as a decimal, not as a wrong fraction.
+TEST(ToFraction, TellsWhetherEachFormFits) {
+    const struct {
+        double x;
+        bool mixed, improper;
+    } cases[] = {
+        {99999999999.0, false, false}, {2147483648.0, false, false}, {NAN, false, false},
+        {-1e300, false, false},        {1073741824.5, true, false},  {2147483646.0, true, true},
+        {1073741823.5, true, true},    {2.75, true, true},
+    };
+    for (const auto& c : cases) {
+        const Fraction f = to_fraction(c.x);
+        EXPECT_EQ(f.fits_mixed, c.mixed) << c.x;
+        EXPECT_EQ(f.fits_improper, c.improper) << c.x;
+    }
+}
+
 }  // namespace
 }  // namespace zx
