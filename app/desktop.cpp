@@ -23,6 +23,7 @@
 #include "app/desktop.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
+#include "platform/files.h"
 #include "platform/font.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -145,11 +146,13 @@ DeskKey desk_key(SDL_Keycode k) {
 }  // namespace
 
 const char* desktop_usage() {
-    return "usage: zentarix [--folder DIR] [--no-seed] [--zoom N]\n"
+    static const std::string text = std::string("usage: zentarix [--folder DIR] [--no-seed] [--zoom N]\n"
            "  mouse: the pen; typing taps keys (digits, . + - * / ( ), Enter is =,\n"
            "  Backspace deletes, Escape clears)\n"
            "  hardware buttons: Ctrl+Up, Ctrl+Down, Ctrl+Left, Ctrl+Right, Ctrl+Return,\n"
-           "  F11 (F21), F12 (F23); all but Ctrl+Up close the calculator";
+           "  F11 (F21), F12 (F23); all but Ctrl+Up close the calculator\n") +
+                                    kFolderLockUsage;
+    return text.c_str();
 }
 
 int desktop_main(const std::vector<std::string>& args) {
@@ -168,7 +171,7 @@ int desktop_main(const std::vector<std::string>& args) {
                 std::fprintf(stderr, "%s\n", desktop_usage());
                 return 2;
             }
-        } else if (a == "--folder" && i + 1 < args.size()) {
+        } else if (a == "--folder" && i + 1 < args.size() && !args[i + 1].empty()) {
             folder_arg = args[++i];
         } else if (a == "--no-seed") {
             seed = false;
@@ -182,6 +185,8 @@ int desktop_main(const std::vector<std::string>& args) {
         std::fprintf(stderr, "zentarix: cannot create the program folder\n");
         return 2;
     }
+    FolderLock lock;
+    if (int status = claim_program_folder(folder, lock); status != 0) return status;
     if (seed) seed_folder(folder);
 
     // Without a display there is no window to open (SDL would fall back to an
@@ -208,6 +213,7 @@ int desktop_main(const std::vector<std::string>& args) {
         return 1;
     }
     SDL_RenderSetLogicalSize(ren, w * zoom, h * zoom);
+    bool save_failed = false;
     {
         DesktopHost host(win, ren, tex, zoom);
         Shell shell(host, utf16_from_utf8(folder), w, h);
@@ -284,12 +290,13 @@ int desktop_main(const std::vector<std::string>& args) {
             if (host.dirty && !host.close) host.show(shell.window());
         }
         SDL_StopTextInput();
+        save_failed = shell.save_failed();
     }
     SDL_DestroyTexture(tex);
     SDL_DestroyRenderer(ren);
     SDL_DestroyWindow(win);
     SDL_Quit();
-    return 0;
+    return save_failed ? 1 : 0;
 }
 
 }  // namespace zx

@@ -29,7 +29,27 @@ std::string resolve_program_folder(const std::string& argument) {
 
 }  // namespace zx
 
+#include <cstdio>
+
+#include "platform/files.h"
+
 namespace zx {
+
+int claim_program_folder(const std::string& folder, FolderLock& lock) {
+    switch (lock.lock(folder)) {
+        case FolderLock::Result::Locked: break;
+        case FolderLock::Result::InUse:
+            std::fprintf(stderr, "zentarix: the program folder %s is in use by another calculator\n",
+                         folder.c_str());
+            return 2;
+        case FolderLock::Result::Failed:
+            // A file system without locks: run, but leave whatever temporary
+            // files are there, they may be another run's.
+            return 0;
+    }
+    remove_temporary_files(folder);
+    return 0;
+}
 
 void seed_folder(const std::string& folder) { seed_program_folder(folder); }
 

@@ -13,10 +13,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/markup_renderer.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
+#include "platform/files.h"
 #include "platform/font.h"
 #include "platform/glyphs.h"
 #include "platform/host.h"
@@ -60,6 +62,10 @@ struct ShellImpl {
     bool painted = false;       // the first paint ran
     bool composed = false;      // the first composition ran (skin and state loaded)
     bool closed = false;
+    // State files that were there but could not be read at the start: they
+    // are never saved over in this run.
+    std::vector<std::string> unreadable_files;
+    bool save_failed = false;   // a state file could not be written at shutdown
 
     // --- composition (compose.cpp) ---
     void compose_screen();
@@ -127,6 +133,8 @@ struct ShellImpl {
     void load_state_at_first_composition();
     void save_state_at_shutdown();
     void load_skin();
+    void note_read(const char* name, FileRead how);
+    bool may_write(const char* name) const;
 };
 
 void settings_to_state(const SettingsFile& f, ShellState& st, CoreState& core);
