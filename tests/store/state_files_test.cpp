@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -164,6 +166,21 @@ TEST_F(StateFolder, MissingFilesReadAsDefaultsAndAreCreatedEmpty) {
     EXPECT_EQ(read_memories(folder, m), FileRead::Read);  // now it is there, empty
     EXPECT_TRUE(std::filesystem::exists(dir / "CodeRecord.cod"));
     EXPECT_EQ(std::filesystem::file_size(dir / "memory.mem"), 0u);
+}
+
+TEST_F(StateFolder, SomethingElseUnderTheNameReadsAsMissingAndIsLeftAlone) {
+    std::filesystem::create_directories(dir / "memory.mem" / "inside");
+    ASSERT_EQ(::mkfifo((dir / "CodeRecord.cod").c_str(), 0600), 0);
+    CodeRecord r;
+    EXPECT_EQ(read_code_record(folder, r), FileRead::Missing);
+    MemoryBank m{};
+    EXPECT_EQ(read_memories(folder, m), FileRead::Missing);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "CodeRecord.cod"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "memory.mem" / "inside"));
+    // Saving over a folder fails and says so; over a FIFO it puts the file.
+    EXPECT_FALSE(write_memories(folder, m));
+    EXPECT_TRUE(write_code_record(folder, r));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "CodeRecord.cod"));
 }
 
 TEST_F(StateFolder, WritesReplaceTheFileAndLeaveNoTemporary) {
