@@ -148,7 +148,8 @@ void ShellImpl::load_state_at_first_composition() {
     if (!unreadable_files.empty()) {
         std::u16string text = u"Cannot read";
         for (const std::string& name : unreadable_files) text += u"\n" + utf16_from_utf8(join_path(folder, name));
-        text += u"\nThey are kept as they are and are not saved over.";
+        text += unreadable_files.size() == 1 ? u"\nIt is kept as it is and is not saved over."
+                                             : u"\nThey are kept as they are and are not saved over.";
         notify_user(text, u"Warning");
     }
 }
