@@ -146,13 +146,11 @@ DeskKey desk_key(SDL_Keycode k) {
 }  // namespace
 
 const char* desktop_usage() {
-    static const std::string text = std::string("usage: zentarix [--folder DIR] [--no-seed] [--zoom N]\n"
+    return "usage: zentarix [--folder DIR] [--no-seed] [--zoom N]\n"
            "  mouse: the pen; typing taps keys (digits, . + - * / ( ), Enter is =,\n"
            "  Backspace deletes, Escape clears)\n"
            "  hardware buttons: Ctrl+Up, Ctrl+Down, Ctrl+Left, Ctrl+Right, Ctrl+Return,\n"
-           "  F11 (F21), F12 (F23); all but Ctrl+Up close the calculator\n") +
-                                    kFolderLockUsage;
-    return text.c_str();
+           "  F11 (F21), F12 (F23); all but Ctrl+Up close the calculator";
 }
 
 int desktop_main(const std::vector<std::string>& args) {

@@ -281,11 +281,8 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
 namespace zx {
 
 const char* headless_usage() {
-    static const std::string text =
-        std::string("usage: zentarix --headless [--folder DIR] [--no-seed] [--width W --height H] [SCRIPT]\n"
-                    "  exit status 1 when a script line was rejected or a state file could not be saved\n") +
-        kFolderLockUsage;
-    return text.c_str();
+    return "usage: zentarix --headless [--folder DIR] [--no-seed] [--width W --height H] [SCRIPT]\n"
+           "  exit status 1 when a script line was rejected or a state file could not be saved";
 }
 
 int headless_main(const std::vector<std::string>& args) {

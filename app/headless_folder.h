@@ -20,8 +20,8 @@ int claim_program_folder(const std::string& folder, FolderLock& lock);
 
 // The usage line about the folder lock, for --help.
 inline constexpr const char* kFolderLockUsage =
-    "  one calculator per program folder: a second one on the same folder says\n"
-    "  that the folder is in use and exits with status 2";
+    "one calculator per program folder: a second one on the same folder (window or\n"
+    "headless) says that the folder is in use and exits with status 2";
 
 // Puts the default files into the folder where they are missing.
 void seed_folder(const std::string& folder);

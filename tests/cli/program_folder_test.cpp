@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -248,6 +249,14 @@ TEST(ProgramFolderLock, ASecondCalculatorOnTheFolderSaysItIsInUseAndExitsWithTwo
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("is in use"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("memory.mem")));
+    // --help says so.
+    std::string help;
+    if (FILE* p = ::popen((binary() + " --help").c_str(), "r")) {
+        char buf[512];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) help.append(buf, n);
+        ::pclose(p);
+    }
+    EXPECT_NE(help.find("says that the folder is in use and exits with status 2"), std::string::npos) << help;
 }
 
 TEST(HeadlessDriver, RejectedLinesGiveExitStatusOneAndAreEchoedShort) {
