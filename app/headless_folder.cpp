@@ -1,9 +1,12 @@
 #include "app/headless_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "platform/files.h"
 #include "resources/embedded_files.h"
 
 namespace zx {
@@ -29,10 +32,6 @@ std::string resolve_program_folder(const std::string& argument) {
 
 }  // namespace zx
 
-#include <cstdio>
-
-#include "platform/files.h"
-
 namespace zx {
 
 int claim_program_folder(const std::string& folder, FolderLock& lock) {
@@ -47,7 +46,11 @@ int claim_program_folder(const std::string& folder, FolderLock& lock) {
             // files are there, they may be another run's.
             return 0;
     }
-    remove_temporary_files(folder);
+    // Earlier versions named their temporary files NAME.tmp and a process
+    // number; a kill at the wrong moment left them for good.
+    std::vector<std::string> ours = {"CodeRecord.cod", "memory.mem", "groupnr.dat", "command.cmd"};
+    for (const EmbeddedFile& f : embedded_files()) ours.emplace_back(f.name);
+    remove_temporary_files(folder, ours);
     return 0;
 }
 

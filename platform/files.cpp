@@ -234,12 +234,23 @@ bool is_temporary_file_name(std::string_view name) {
     return true;
 }
 
-int remove_temporary_files(const std::string& folder) {
+bool is_old_temporary_file_name(std::string_view name, const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
+        if (name.size() <= n.size() + 4 || name.substr(0, n.size()) != n || name.substr(n.size(), 4) != ".tmp")
+            continue;
+        bool digits = true;
+        for (char c : name.substr(n.size() + 4)) digits = digits && c >= '0' && c <= '9';
+        if (digits) return true;
+    }
+    return false;
+}
+
+int remove_temporary_files(const std::string& folder, const std::vector<std::string>& old_names) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
-        if (!is_temporary_file_name(e->d_name)) continue;
+        if (!is_temporary_file_name(e->d_name) && !is_old_temporary_file_name(e->d_name, old_names)) continue;
         // Only our own kind of leftover: a regular file (a link or a folder
         // under such a name is not ours to remove).
         struct stat st {};

@@ -77,9 +77,12 @@ bool write_text_file(const std::string& path, std::u16string_view text);
 
 // True for the names replace_file gives its temporary files.
 bool is_temporary_file_name(std::string_view name);
-// Removes the leftover temporary files of replace_file in a folder; returns
-// how many were removed.
-int remove_temporary_files(const std::string& folder);
+// True for "NAME.tmp" and digits with NAME one of `names`: the temporary
+// files earlier versions of the calculator left beside those files.
+bool is_old_temporary_file_name(std::string_view name, const std::vector<std::string>& names);
+// Removes the leftover temporary files of replace_file in a folder, and the
+// old-style ones of `old_names`; returns how many were removed.
+int remove_temporary_files(const std::string& folder, const std::vector<std::string>& old_names = {});
 
 // An advisory lock on a folder, held until the object goes (or the process
 // ends, however it ends). Another process cannot take it meanwhile.

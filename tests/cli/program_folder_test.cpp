@@ -150,11 +150,17 @@ TEST_F(ProgramFolder, LeftoverTemporaryFilesAreRemovedAtTheStart) {
     write_all(file(".memory.mem.zxtmp.a1B2c3"), std::string(2552, 'x'));
     write_all(file(".CodeRecord.cod.zxtmp.Q9w8E7"), ";half");
     write_all(file("notes.zxtmp.a1B2c3"), "not ours");
+    // The piles of the old naming, a process number after ".tmp".
+    write_all(file("memory.mem.tmp31337"), std::string(1000, 'x'));
+    write_all(file("face.png.tmp8"), "half a picture");
+    write_all(file("notes.txt.tmp31337"), "not ours either");
     const RunResult r = run_headless(dir.path(), "wait 3000\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(file(".memory.mem.zxtmp.a1B2c3")));
-    EXPECT_FALSE(std::filesystem::exists(file(".CodeRecord.cod.zxtmp.Q9w8E7")));
+    for (const char* gone : {".memory.mem.zxtmp.a1B2c3", ".CodeRecord.cod.zxtmp.Q9w8E7", "memory.mem.tmp31337",
+                             "face.png.tmp8"})
+        EXPECT_FALSE(std::filesystem::exists(file(gone))) << gone;
     EXPECT_TRUE(std::filesystem::exists(file("notes.zxtmp.a1B2c3")));
+    EXPECT_TRUE(std::filesystem::exists(file("notes.txt.tmp31337")));
 }
 
 TEST_F(ProgramFolder, StateFilesThatCannotBeReadAreKeptAndSaidOnce) {

@@ -129,18 +129,22 @@ TEST(Files, OnlyOurOwnTemporaryLeftoversAreRemoved) {
         {".memory.mem.zxtmp.a1B2c3", true}, {".x.zxtmp.ZZZZZZ", true},
         {"memory.mem.zxtmp.a1B2c3", false}, {".memory.mem.zxtmp.a1B2", false},
         {".memory.mem.zxtmp.a1B2c-", false}, {".zxtmp.abcdef", false}, {"memory.mem", false},
-        {"memory.mem.tmp1234", false},
+        // The old style, only beside the names given.
+        {"memory.mem.tmp1234", true}, {"groupnr.dat.tmp7", true}, {"notes.txt.tmp1234", false},
+        {"memory.mem.tmp", false}, {"memory.mem.tmp12a", false}, {"xmemory.mem.tmp12", false},
     };
+    const std::vector<std::string> old_names = {"memory.mem", "groupnr.dat"};
     TempFolder dir, outside;
     for (const Case& c : cases) {
-        EXPECT_EQ(is_temporary_file_name(c.name), c.ours) << c.name;
+        EXPECT_EQ(is_temporary_file_name(c.name) || is_old_temporary_file_name(c.name, old_names), c.ours)
+            << c.name;
         ASSERT_TRUE(replace_file(dir.file(c.name), {1}));
     }
     // A link and a folder under our pattern are not our leftovers.
     ASSERT_TRUE(replace_file(outside.file("target"), {9}));
     ASSERT_EQ(::symlink(outside.file("target").c_str(), dir.file(".link.zxtmp.abcdef").c_str()), 0);
     ASSERT_TRUE(make_folder(dir.file(".dir.zxtmp.abcdef")));
-    EXPECT_EQ(remove_temporary_files(dir.path()), 2);
+    EXPECT_EQ(remove_temporary_files(dir.path(), old_names), 4);
     for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.ours) << c.name;
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file(".link.zxtmp.abcdef")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file(".dir.zxtmp.abcdef")));
