@@ -23,6 +23,7 @@
 #include "app/desktop.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
+#include "platform/files.h"
 #include "platform/font.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -163,7 +164,7 @@ int desktop_main(const std::vector<std::string>& args) {
                 std::fprintf(stderr, "%s\n", desktop_usage());
                 return 2;
             }
-        } else if (a == "--folder" && i + 1 < args.size()) {
+        } else if (a == "--folder" && i + 1 < args.size() && !args[i + 1].empty()) {
             folder_arg = args[++i];
         } else if (a == "--no-seed") {
             seed = false;
@@ -177,6 +178,8 @@ int desktop_main(const std::vector<std::string>& args) {
         std::fprintf(stderr, "zentarix: cannot create the program folder\n");
         return 2;
     }
+    FolderLock lock;
+    if (int status = claim_program_folder(folder, lock); status != 0) return status;
     if (seed) seed_folder(folder);
 
     // Without a display there is no window to open (SDL would fall back to an
@@ -203,6 +206,7 @@ int desktop_main(const std::vector<std::string>& args) {
         return 1;
     }
     SDL_RenderSetLogicalSize(ren, w * zoom, h * zoom);
+    bool save_failed = false;
     {
         DesktopHost host(win, ren, tex, zoom);
         Shell shell(host, utf16_from_utf8(folder), w, h);
@@ -278,12 +282,13 @@ int desktop_main(const std::vector<std::string>& args) {
             if (host.dirty && !host.close) host.show(shell.window());
         }
         SDL_StopTextInput();
+        save_failed = shell.save_failed();
     }
     SDL_DestroyTexture(tex);
     SDL_DestroyRenderer(ren);
     SDL_DestroyWindow(win);
     SDL_Quit();
-    return 0;
+    return save_failed ? 1 : 0;
 }
 
 }  // namespace zx

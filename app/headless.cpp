@@ -10,6 +10,7 @@
 
 #include "app/headless_folder.h"
 #include "keypad/keypad.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/png.h"
 #include "platform/text.h"
@@ -125,6 +126,40 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// A script line longer than this is rejected whole, and only its first
+// characters are kept in memory; an echoed line is cut to kEchoChars.
+constexpr std::size_t kMaxLineChars = 4096;
+constexpr std::size_t kEchoChars = 80;
+
+// One line of the script; false at the end. A longer line than kMaxLineChars
+// is read to its end but only its start is kept, and `too_long` is set.
+bool read_script_line(std::istream& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < kMaxLineChars) line.push_back(static_cast<char>(c));
+        else too_long = true;
+    }
+}
+
+// The line as an error message shows it: at most kEchoChars bytes, cut at
+// a character boundary, "..." when something was left out.
+std::string echo_of(const std::string& line) {
+    if (line.size() <= kEchoChars) return line;
+    std::size_t n = kEchoChars;
+    while (n > 0 && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80) --n;
+    return line.substr(0, n) + "...";
+}
+
 // Longest time a single `wait` may span; keeps a mistyped script from
 // spinning the caret blink for hours.
 constexpr int kMaxWait = 24 * 3600 * 1000;
@@ -154,8 +189,16 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
     };
     std::string line;
     int number = 0;
-    while (!host.close_requested && std::getline(*script, line)) {
+    int rejected = 0;
+    bool too_long = false;
+    while (!host.close_requested && read_script_line(*script, line, too_long)) {
         ++number;
+        if (too_long) {
+            ++rejected;
+            err << "zentarix: script line " << number << ": longer than " << kMaxLineChars
+                << " characters: " << echo_of(line) << "\n";
+            continue;
+        }
         // "#" starts a comment, except as the key-number form "key #N".
         line = trim(line);
         std::size_t from = line.starts_with("key #") ? 5 : 0;
@@ -166,7 +209,8 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
         words >> cmd;
         std::string rest = trim(line.substr(cmd.size()));
         auto bad = [&](const char* why) {
-            err << "zentarix: script line " << number << ": " << why << ": " << line << "\n";
+            ++rejected;
+            err << "zentarix: script line " << number << ": " << why << ": " << echo_of(line) << "\n";
         };
         auto two_ints = [&](int& x, int& y) {
             std::string a, b, extra;
@@ -238,7 +282,9 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
         }
     }
     out.flush();
-    return 0;
+    // A script with a rejected line did not do what it said; a state file that
+    // could not be saved lost this run's work (its box was printed).
+    return rejected > 0 || shell.save_failed() ? 1 : 0;
 }
 
 }  // namespace zx
@@ -246,7 +292,8 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
 namespace zx {
 
 const char* headless_usage() {
-    return "usage: zentarix --headless [--folder DIR] [--no-seed] [--width W --height H] [SCRIPT]";
+    return "usage: zentarix --headless [--folder DIR] [--no-seed] [--width W --height H] [SCRIPT]\n"
+           "  exit status 1 when a script line was rejected or a state file could not be saved";
 }
 
 int headless_main(const std::vector<std::string>& args) {
@@ -264,7 +311,7 @@ int headless_main(const std::vector<std::string>& args) {
             return out > 0 && out <= 4096;
         };
         if (a == "--headless") continue;
-        if (a == "--folder" && i + 1 < args.size()) {
+        if (a == "--folder" && i + 1 < args.size() && !args[i + 1].empty()) {
             folder_arg = args[++i];
         } else if (a == "--no-seed") {
             o.seed = false;
@@ -290,6 +337,8 @@ int headless_main(const std::vector<std::string>& args) {
         std::cerr << "zentarix: cannot create the program folder\n";
         return 2;
     }
+    FolderLock lock;
+    if (int status = claim_program_folder(o.folder, lock); status != 0) return status;
     if (o.seed) seed_folder(o.folder);
     return run_headless(o, std::cin, std::cout, std::cerr);
 }

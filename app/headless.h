@@ -26,8 +26,9 @@ struct HeadlessOptions {
     std::string script;   // path, or empty for standard input
 };
 
-// Runs a script; returns the process exit code (0, or 2 when the script
-// could not be read). Output lines go to out, diagnostics to err.
+// Runs a script; returns the process exit code: 0, 1 when a script line was
+// rejected or a state file could not be saved, 2 when the script could not
+// be read. Output lines go to out, diagnostics to err.
 int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream& out,
                  std::ostream& err);
 

@@ -42,12 +42,12 @@ bool acts_on_current(int code) { return code == +Op::Det || code == +Op::Transpo
 // "Abs" and the norm act on the value before them; where none stands and a
 // bracket follows, Abs ( 0 - 5 ) means the absolute value of the bracket.
 bool used_as_prefix(int code, bool waiting, const PipeToken* before, const PipeToken* after) {
-    if ((code != 42 && code != 143) || waiting || !after || !after->is_op(36)) return false;
+    if ((code != +Op::Abs && code != +Op::Norm) || waiting || !after || !after->is_op(Op::Open)) return false;
     if (!before) return true;
     if (before->kind == TokenKind::Memory) return false;
     if (!before->is_operator()) return true;
     const int c = before->code;
-    return !(c == 37 || c == 39 || is_postfix(c) || acts_on_current(c));
+    return !(c == +Op::Close || c == +Op::BraceClose || is_postfix(c) || acts_on_current(c));
 }
 
 // One entry: the current operator becomes code and the text is fed with the

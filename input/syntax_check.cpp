@@ -90,7 +90,7 @@ bool leaves_value(int c) {
 }
 
 bool prefix_use(const PipeToken& t, const PipeToken* next) {
-    return (is(t.code, Op::Abs) || is(t.code, Op::Norm)) && next && next->is_op(+Op::Open);
+    return (is(t.code, Op::Abs) || is(t.code, Op::Norm)) && next && next->is_op(Op::Open);
 }
 
 bool holds(std::u16string_view payload, char16_t c) { return payload.find(c) != std::u16string_view::npos; }

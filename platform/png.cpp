@@ -1,6 +1,7 @@
 #include "platform/png.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -137,8 +138,16 @@ bool signature_ok(const std::uint8_t* sig) { return png_sig_cmp(sig, 0, 8) == 0;
 
 bool decode_png_file(const std::string& path, DecodedPicture& picture) {
     picture = DecodedPicture{};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    // Only a regular file, opened without blocking: a FIFO under a picture's
+    // name must not stall the start.
+    FileRead status = FileRead::Read;
+    const int fd = open_for_reading(path, status);
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
     std::uint8_t sig[8];
     bool ok = std::fread(sig, 1, 8, f) == 8 && signature_ok(sig);
     if (ok) {

@@ -10,7 +10,11 @@
 //    a failure is just a false result: a missing, damaged, truncated or
 //    oversized file never crashes and never leaves memory behind.
 //  - Pictures wider or higher than kMaxPictureSide, or with more than
-//    kMaxPicturePixels pixels, count as too big for memory.
+//    kMaxPicturePixels pixels, count as too big for memory. The screen is
+//    240 x 320 (pictures are stretched, not stored, for a wider one), so a
+//    megapixel is far beyond any picture of ours, and refusing more keeps a
+//    hostile picture from taking the calculator past its memory budget:
+//    decoding, the pixel buffer, the bitmap and its surface each hold a copy.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +26,7 @@
 namespace zx {
 
 inline constexpr int kMaxPictureSide = 4096;
-inline constexpr long long kMaxPicturePixels = 4LL * 1024 * 1024;
+inline constexpr long long kMaxPicturePixels = 1024LL * 1024;
 
 struct DecodedPicture {
     int width = 0;

@@ -87,6 +87,8 @@ public:
     ShellState& state();
     const ShellState& state() const;
     bool closed() const;  // close_requested() ran
+    // A state file could not be saved at the close (the user was told which).
+    bool save_failed() const;
 
 private:
     std::unique_ptr<ShellImpl> impl_;

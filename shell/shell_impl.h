@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "screens/screen.h"
+#include "platform/files.h"
 #include "skin/settings_file.h"
 
 namespace zx {
@@ -61,6 +62,11 @@ struct ShellImpl final : ScreenContext {
             if (m && m.get() != active && f(*m)) return true;
         return false;
     }
+
+    // State files that were there but could not be read at the start: they
+    // are never saved over in this run.
+    std::vector<std::string> unreadable_files;
+    bool save_failed = false;   // a state file could not be written at shutdown
 
     // --- composition (compose.cpp) ---
     void compose_screen();
@@ -110,6 +116,8 @@ struct ShellImpl final : ScreenContext {
     void load_state_at_first_composition();
     void save_state_at_shutdown();
     void load_skin();
+    void note_read(const char* name, FileRead how);
+    bool may_write(const char* name) const;
 };
 
 void settings_to_state(const SettingsFile& f, ShellState& st, Calculator& calc);

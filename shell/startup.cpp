@@ -3,6 +3,7 @@
 #include "core/calculator.h"
 #include "platform/files.h"
 #include "screens/common/calc_bridge.h"
+#include "platform/text.h"
 #include "shell/shell_impl.h"
 #include "skin/settings_file.h"
 #include "skin/skin_group.h"
@@ -95,6 +96,7 @@ void ShellImpl::load_skin() {
     SkinGroup group;
     SkinLoad loaded = zx::load_skin(host, folder, scale_for_screen_width(width), f, group, skin,
                                     background);
+    note_read(kSettingsFileName, loaded.settings_status);
     settings_to_state(f, st, *calc);
     // Without a readable settings file the calculator starts scientific, as
     // the file's defaults (CalcMode 1, PadLayout 1) say.
@@ -108,8 +110,7 @@ void ShellImpl::load_state_at_first_composition() {
     // calculator and its content, when someone put one there, is not trusted
     // as a picture of our state; like every state file it is made empty when
     // it is missing.
-    std::string command = join_path(folder, "command.cmd");
-    if (!file_exists(command)) replace_file(command, {});
+    create_empty_file(join_path(folder, "command.cmd"));
     Rect status = st.status_rect;
     st = ShellState{};
     st.status_rect = status;
@@ -118,10 +119,12 @@ void ShellImpl::load_state_at_first_composition() {
     // Layout.
     recompute_layout();
     // Memories.
-    MemoryBank bank = read_memories(folder);
+    MemoryBank bank;
+    note_read(kMemoryFileName, read_memories(folder, bank));
     for (int i = 0; i < kMemoryCount; ++i) core.memories[i] = bank[i];
     // Code input, settings 0..12 and the history.
-    CodeRecord rec = read_code_record(folder);
+    CodeRecord rec;
+    note_read(kCodeRecordFileName, read_code_record(folder, rec));
     history_of(*calc) = rec.history;
     for (int i = 0; i < kStoredSettings; ++i) core.settings[i] = rec.settings[i];
     // The angle unit the labels show.
@@ -145,6 +148,25 @@ void ShellImpl::load_state_at_first_composition() {
     }
     // Labels and layout of the mode.
     recompute_layout();
+    // Files that are there but could not be read are said once; they are
+    // kept as they are, so nothing of the last session is lost.
+    if (!unreadable_files.empty()) {
+        std::u16string text = u"Cannot read";
+        for (const std::string& name : unreadable_files) text += u"\n" + utf16_from_utf8(join_path(folder, name));
+        text += unreadable_files.size() == 1 ? u"\nIt is kept as it is and is not saved over."
+                                             : u"\nThey are kept as they are and are not saved over.";
+        notify_user(u"Warning", text);
+    }
+}
+
+void ShellImpl::note_read(const char* name, FileRead how) {
+    if (how == FileRead::Unreadable && may_write(name)) unreadable_files.emplace_back(name);
+}
+
+bool ShellImpl::may_write(const char* name) const {
+    for (const std::string& n : unreadable_files)
+        if (n == name) return false;
+    return true;
 }
 
 void ShellImpl::save_state_at_shutdown() {
@@ -153,11 +175,18 @@ void ShellImpl::save_state_at_shutdown() {
     rec.history = history_of(*calc);
     rec.code_input = code_input_of(*calc);
     for (int i = 0; i < kStoredSettings; ++i) rec.settings[i] = core.settings[i];
-    write_code_record(folder, rec);
-    write_settings_file(folder, state_to_settings(st, *calc));
+    std::vector<const char*> failed;
+    if (may_write(kCodeRecordFileName) && !write_code_record(folder, rec)) failed.push_back(kCodeRecordFileName);
+    if (may_write(kSettingsFileName) && !write_settings_file(folder, state_to_settings(st, *calc)))
+        failed.push_back(kSettingsFileName);
     MemoryBank bank;
     for (int i = 0; i < kMemoryCount; ++i) bank[i] = core.memories[i];
-    write_memories(folder, bank);
+    if (may_write(kMemoryFileName) && !write_memories(folder, bank)) failed.push_back(kMemoryFileName);
+    if (failed.empty()) return;
+    save_failed = true;
+    std::u16string text = u"Cannot save";
+    for (const char* name : failed) text += u"\n" + utf16_from_utf8(join_path(folder, name));
+    notify_user(u"Error", text);
 }
 
 }  // namespace zx

@@ -1,5 +1,7 @@
 #include "skin/picture.h"
 
+#include <utility>
+
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -76,10 +78,17 @@ bool load_picture(Host& host, const std::string& folder, std::u16string_view nam
         host.message_box(u"Error Open PNG", picture_path_text(folder, name), BoxButtons::Ok);
         return false;
     }
-    const PixelBuffer buffer = build_pixel_buffer(decoded);
-    out.bitmap = bitmap_from_pixel_buffer(buffer);
-    out.width = decoded.width;
-    out.height = decoded.height;
+    // Each stage's copy goes as soon as the next one is made, so a large
+    // picture is held at most twice at a time.
+    const int width = decoded.width;
+    const int height = decoded.height;
+    PixelBuffer buffer = build_pixel_buffer(decoded);
+    decoded = DecodedPicture{};
+    Bitmap bitmap = bitmap_from_pixel_buffer(buffer);
+    buffer = PixelBuffer{};
+    out.bitmap = std::move(bitmap);
+    out.width = width;
+    out.height = height;
     return true;
 }
 

@@ -87,9 +87,11 @@ std::u16string format_settings_text(const SettingsFile& settings) {
     return text;
 }
 
-bool read_settings_file(const std::string& folder, SettingsFile& out) {
+bool read_settings_file(const std::string& folder, SettingsFile& out, FileRead* how) {
     std::u16string text;
-    if (!read_text_file(join_path(folder, kSettingsFileName), text, kTextBufferChars)) {
+    const FileRead r = read_text(join_path(folder, kSettingsFileName), text, kTextBufferChars);
+    if (how) *how = r;
+    if (r != FileRead::Read) {
         out = default_settings_file();
         return false;
     }

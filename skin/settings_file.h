@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace zx {
 
 enum class SettingsField {
@@ -71,8 +73,9 @@ bool parse_settings_text(std::u16string_view text, SettingsFile& out);
 std::u16string format_settings_text(const SettingsFile& settings);
 
 // folder/groupnr.dat. Reading fails when the file is missing or has no ";";
-// out is then set to the defaults.
-bool read_settings_file(const std::string& folder, SettingsFile& out);
+// out is then set to the defaults. `how`, when given, tells whether the file
+// was read, missing or there but unreadable.
+bool read_settings_file(const std::string& folder, SettingsFile& out, FileRead* how = nullptr);
 bool write_settings_file(const std::string& folder, const SettingsFile& settings);
 
 }  // namespace zx

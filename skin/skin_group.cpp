@@ -102,7 +102,7 @@ bool load_skin_image(Host& host, const std::string& folder, const SkinGroup& gro
 SkinLoad load_skin(Host& host, const std::string& folder, int scale, SettingsFile& settings,
                    SkinGroup& group, Bitmap& skin_surface, Bitmap& background) {
     SkinLoad r;
-    r.settings_read = read_settings_file(folder, settings);
+    r.settings_read = read_settings_file(folder, settings, &r.settings_status);
     if (r.settings_read) {
         r.group_read = read_group(folder, settings[SettingsField::CurrentGroup], group);
     } else {

@@ -64,6 +64,7 @@ bool load_skin_image(Host& host, const std::string& folder, const SkinGroup& gro
 // whether the settings file was read.
 struct SkinLoad {
     bool settings_read = false;
+    FileRead settings_status = FileRead::Missing;  // how "groupnr.dat" went
     bool group_read = false;
     bool image_loaded = false;
 };

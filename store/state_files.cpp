@@ -1,7 +1,6 @@
 #include "store/state_files.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -55,18 +54,6 @@ int32_t sane_setting(int index, long long v) {
         case 11: return in(0, 2) ? static_cast<int32_t>(v) : 0;          // view
         default: return static_cast<int32_t>(v);
     }
-}
-
-// The first `limit` bytes of a file (the platform reader refuses files that
-// are longer than its limit, and a longer memory file is still a good one).
-bool read_file_prefix(const std::string& path, std::vector<uint8_t>& out, std::size_t limit) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out.resize(limit);
-    std::size_t got = std::fread(out.data(), 1, limit, f);
-    std::fclose(f);
-    out.resize(got);
-    return true;
 }
 
 }  // namespace
@@ -162,36 +149,32 @@ MemoryBank parse_memories(const std::vector<uint8_t>& bytes) {
 constexpr std::size_t kTextBufferChars = 64000;
 
 bool write_code_record(const std::string& folder, const CodeRecord& record) {
-    return write_text_file(join_path(folder, "CodeRecord.cod"), build_code_record(record));
+    return write_text_file(join_path(folder, kCodeRecordFileName), build_code_record(record));
 }
 
-CodeRecord read_code_record(const std::string& folder) {
-    std::string path = join_path(folder, "CodeRecord.cod");
+FileRead read_code_record(const std::string& folder, CodeRecord& out) {
+    out = CodeRecord{};
+    const std::string path = join_path(folder, kCodeRecordFileName);
     std::u16string text;
-    if (!file_exists(path)) {
-        replace_file(path, {});  // a missing file is created empty
-        return CodeRecord{};
-    }
-    // A file that is there but cannot be opened is left alone: emptying it
-    // would lose the last session for good.
-    if (!read_text_file(path, text, kTextBufferChars)) return CodeRecord{};
-    return parse_code_record(text);
+    const FileRead r = read_text(path, text, kTextBufferChars);
+    if (r == FileRead::Missing) create_empty_file(path);
+    if (r == FileRead::Read) out = parse_code_record(text);
+    return r;
 }
 
 bool write_memories(const std::string& folder, const MemoryBank& memories) {
-    return replace_file(join_path(folder, "memory.mem"), memory_bytes(memories));
+    return replace_file(join_path(folder, kMemoryFileName), memory_bytes(memories));
 }
 
-MemoryBank read_memories(const std::string& folder) {
-    std::string path = join_path(folder, "memory.mem");
-    if (!file_exists(path)) {
-        replace_file(path, {});
-        return MemoryBank{};
-    }
+FileRead read_memories(const std::string& folder, MemoryBank& out) {
+    out = MemoryBank{};
+    const std::string path = join_path(folder, kMemoryFileName);
     // A longer file is fine: only its first records count.
     std::vector<uint8_t> bytes;
-    if (!read_file_prefix(path, bytes, kMemoryFileBytes)) return MemoryBank{};
-    return parse_memories(bytes);
+    const FileRead r = read_file_prefix(path, bytes, kMemoryFileBytes);
+    if (r == FileRead::Missing) create_empty_file(path);
+    if (r == FileRead::Read) out = parse_memories(bytes);
+    return r;
 }
 
 }  // namespace zx

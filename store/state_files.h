@@ -14,8 +14,10 @@
 //    to the empty history, texts are cut to their slots, settings that name no
 //    valid code read as 0, and a memory record whose type, shape or index is
 //    impossible is cleared instead of used.
-//  - Files are replaced safely: a temporary file beside the target, then a
-//    rename, so a crash while saving leaves the old file or the new one.
+//  - Files are replaced safely (platform/files.h), so a crash while saving
+//    leaves the old file or the new one.
+//  - Reading tells how it went: a file that is there but could not be read
+//    must not be saved over later, or the user's last session is lost.
 #pragma once
 
 #include <array>
@@ -25,6 +27,7 @@
 
 #include "input/input_history.h"
 #include "numeric/value.h"
+#include "platform/files.h"
 
 namespace zx {
 
@@ -53,12 +56,16 @@ MemoryBank parse_memories(const std::vector<uint8_t>& bytes);
 // True when a record's type, unit, shape and index fields are all possible.
 bool memory_record_sane(const Value& v);
 
-// File access in the program folder (a UTF-8 path). Reading a missing file
-// creates it empty and gives nothing; writing replaces the file through a
+inline constexpr const char* kCodeRecordFileName = "CodeRecord.cod";
+inline constexpr const char* kMemoryFileName = "memory.mem";
+
+// File access in the program folder (a UTF-8 path). Reading fills `out` (the
+// empty defaults when the file could not be read) and tells how it went; a
+// missing file is created empty. Writing replaces the file through a
 // temporary one and is false on failure.
 bool write_code_record(const std::string& folder, const CodeRecord& record);
-CodeRecord read_code_record(const std::string& folder);
+FileRead read_code_record(const std::string& folder, CodeRecord& out);
 bool write_memories(const std::string& folder, const MemoryBank& memories);
-MemoryBank read_memories(const std::string& folder);
+FileRead read_memories(const std::string& folder, MemoryBank& out);
 
 }  // namespace zx

@@ -33,6 +33,18 @@ std::vector<BoxButton> box_buttons(BoxButtons b, const Rect& box) {
 std::vector<std::u16string> wrap(FontSystem& fonts, Font f, const std::u16string& text, int width) {
     std::vector<std::u16string> lines;
     std::u16string line, word;
+    // A word wider than the box (a long path) is broken, after a '/' where
+    // one is near the edge, so that nothing is cut off.
+    auto break_long = [&]() {
+        while (line.size() > 1 && fonts.measure(f, line).width > width) {
+            std::size_t fit = 1;
+            while (fit + 1 < line.size() && fonts.measure(f, line.substr(0, fit + 1)).width <= width) ++fit;
+            const std::size_t slash = line.rfind(u'/', fit - 1);
+            if (slash != std::u16string::npos && slash > 0 && slash + 1 >= fit / 2) fit = slash + 1;
+            lines.push_back(line.substr(0, fit));
+            line.erase(0, fit);
+        }
+    };
     auto flush_word = [&]() {
         if (word.empty()) return;
         std::u16string trial = line.empty() ? word : line + u" " + word;
@@ -42,6 +54,7 @@ std::vector<std::u16string> wrap(FontSystem& fonts, Font f, const std::u16string
         } else {
             line = trial;
         }
+        break_long();
         word.clear();
     };
     for (char16_t c : text) {

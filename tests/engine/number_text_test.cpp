@@ -109,8 +109,10 @@ TEST(FormatNumber, DecimalPrecisionScientificAndTrimming) {
 // The fixed and exponent forms have always been printf's "%.*f" and "%.*e"
 // in the C locale; stored texts and tokens carry them. Random doubles of
 // every magnitude, values half a last digit apart and the special values
-// must come out byte for byte the same at every precision.
+// must come out byte for byte the same at every precision. Not-a-number is
+// the one exception: it shows as "nan" whatever its sign bit.
 std::u16string printf_form(double x, int precision, bool scientific) {
+    if (std::isnan(x)) return u"nan";
     char buf[kNumberScratch + 1];
     if (!scientific) {
         const int n = std::snprintf(buf, sizeof buf, "%.*f", precision, x);

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "platform/text.h"
 #include "tests/platform/test_folder.h"
@@ -74,6 +81,138 @@ TEST(Files, ReplaceLeavesOnlyTheNewFile) {
     EXPECT_TRUE(file_exists(path));
     EXPECT_TRUE(remove_file(path));
     EXPECT_FALSE(file_exists(path));
+}
+
+std::vector<std::uint8_t> bytes_of(const std::string& path) {
+    std::vector<std::uint8_t> b;
+    read_file_bytes(path, b, 1 << 20);
+    return b;
+}
+
+// Runs fn in a child process without the super-user's right to ignore file
+// modes (as nobody when the tests run as root); true when fn returned true.
+bool as_plain_user(const std::function<bool()>& fn) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::_exit(fn() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(Files, ReplaceNeverFollowsALinkUnderATemporaryName) {
+    TempFolder dir, outside;
+    const std::string victim = outside.file("victim");
+    ASSERT_TRUE(replace_file(victim, {1, 2, 3}));
+    // Every name the temporary file of a replace used to get in this process,
+    // and a few of the present pattern, point at a file outside the folder.
+    const std::string pid = std::to_string(static_cast<long>(::getpid()));
+    for (const char* file : {"memory.mem", "CodeRecord.cod", "groupnr.dat"}) {
+        const std::string name = file;
+        for (const std::string& link : {name + ".tmp" + pid, name + ".tmp", "." + name + ".zxtmp.XXXXXX"})
+            ASSERT_EQ(::symlink(victim.c_str(), dir.file(link).c_str()), 0);
+        ASSERT_TRUE(replace_file(dir.file(name), std::vector<std::uint8_t>(2552, 7)));
+        struct stat st {};
+        ASSERT_EQ(::lstat(dir.file(name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+        EXPECT_EQ(st.st_size, 2552) << name;
+    }
+    EXPECT_EQ(bytes_of(victim), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(Files, OnlyOurOwnTemporaryLeftoversAreRemoved) {
+    struct Case { const char* name; bool ours; };
+    const Case cases[] = {
+        {".memory.mem.zxtmp.a1B2c3", true}, {".x.zxtmp.ZZZZZZ", true},
+        {"memory.mem.zxtmp.a1B2c3", false}, {".memory.mem.zxtmp.a1B2", false},
+        {".memory.mem.zxtmp.a1B2c-", false}, {".zxtmp.abcdef", false}, {"memory.mem", false},
+        // The old style, only beside the names given.
+        {"memory.mem.tmp1234", true}, {"groupnr.dat.tmp7", true}, {"notes.txt.tmp1234", false},
+        {"memory.mem.tmp", false}, {"memory.mem.tmp12a", false}, {"xmemory.mem.tmp12", false},
+    };
+    const std::vector<std::string> old_names = {"memory.mem", "groupnr.dat"};
+    TempFolder dir, outside;
+    for (const Case& c : cases) {
+        EXPECT_EQ(is_temporary_file_name(c.name) || is_old_temporary_file_name(c.name, old_names), c.ours)
+            << c.name;
+        ASSERT_TRUE(replace_file(dir.file(c.name), {1}));
+    }
+    // A link and a folder under our pattern are not our leftovers.
+    ASSERT_TRUE(replace_file(outside.file("target"), {9}));
+    ASSERT_EQ(::symlink(outside.file("target").c_str(), dir.file(".link.zxtmp.abcdef").c_str()), 0);
+    ASSERT_TRUE(make_folder(dir.file(".dir.zxtmp.abcdef")));
+    EXPECT_EQ(remove_temporary_files(dir.path(), old_names), 4);
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.ours) << c.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file(".link.zxtmp.abcdef")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file(".dir.zxtmp.abcdef")));
+    EXPECT_EQ(bytes_of(outside.file("target")), std::vector<std::uint8_t>{9});
+}
+
+TEST(Files, NonRegularFilesReadAsMissingWithoutBlocking) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    // A writer keeps the FIFO open, so a blocking read would wait for ever.
+    const int writer = ::open(dir.file("fifo").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_TRUE(make_folder(dir.file("folder")));
+    for (const char* file : {"fifo", "folder", "nothing"}) {
+        const std::string name = file;
+        std::u16string text = u"old";
+        EXPECT_EQ(read_text(dir.file(name), text, 100), FileRead::Missing) << name;
+        EXPECT_TRUE(text.empty());
+        std::vector<std::uint8_t> bytes{1};
+        EXPECT_EQ(read_file_prefix(dir.file(name), bytes, 10), FileRead::Missing) << name;
+        EXPECT_TRUE(bytes.empty());
+        // Creating it empty touches nothing that is there.
+        EXPECT_EQ(create_empty_file(dir.file(name)), name == "nothing") << name;
+    }
+    ::close(writer);
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.file("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    std::u16string empty;
+    EXPECT_EQ(read_text(dir.file("nothing"), empty, 10), FileRead::Read);
+}
+
+TEST(Files, AFileThatCannotBeOpenedIsUnreadableAndAFailedReplaceKeepsTheOld) {
+    TempFolder dir;
+    ASSERT_TRUE(replace_file(dir.file("locked"), {5, 6}));
+    ASSERT_TRUE(replace_file(dir.file("kept"), {7, 8}));
+    ::chmod(dir.file("locked").c_str(), 0);
+    ::chmod(dir.path().c_str(), 0555);  // nobody may read, enter, but not write the folder
+    EXPECT_TRUE(as_plain_user([&] {
+        std::u16string text;
+        std::vector<std::uint8_t> bytes;
+        return read_text(dir.file("locked"), text, 10) == FileRead::Unreadable &&
+               read_file_prefix(dir.file("locked"), bytes, 10) == FileRead::Unreadable &&
+               !replace_file(dir.file("kept"), {1}) && !create_empty_file(dir.file("new"));
+    }));
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(bytes_of(dir.file("kept")), (std::vector<std::uint8_t>{7, 8}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator{}), 2);
+}
+
+TEST(Files, AFolderLockIsHeldAgainstEveryOtherTaker) {
+    TempFolder dir;
+    ::chmod(dir.path().c_str(), 0755);
+    std::optional<FolderLock> first;
+    first.emplace();
+    ASSERT_EQ(first->lock(dir.path()), FolderLock::Result::Locked);
+    {
+        FolderLock second;
+        EXPECT_EQ(second.lock(dir.path()), FolderLock::Result::InUse);
+        EXPECT_FALSE(second.held());
+    }
+    // Another process is refused too; once the holder lets go, the folder is free.
+    EXPECT_TRUE(as_plain_user([&] { FolderLock l; return l.lock(dir.path()) == FolderLock::Result::InUse; }));
+    first.reset();
+    FolderLock third;
+    EXPECT_EQ(third.lock(dir.path()), FolderLock::Result::Locked);
+    FolderLock missing;
+    EXPECT_EQ(missing.lock(dir.file("no such folder")), FolderLock::Result::Failed);
 }
 
 TEST(Text, Utf8AndUtf16ConvertBothWays) {

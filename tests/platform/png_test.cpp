@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 
 #include "platform/files.h"
@@ -159,6 +163,23 @@ TEST_F(PngDecode, DamagedOrOversizedFilesFailCleanly) {
     big.rows.assign(2049, std::vector<unsigned char>(257, 0));
     ASSERT_TRUE(testing::write_png_fixture(dir.file("big.png"), big));
     EXPECT_FALSE(decode_png_file(dir.file("big.png"), p));
+    // The limit is a megapixel: a 2048 x 2048 picture is refused before any
+    // of its rows is held, 1024 x 1024 still loads.
+    struct Size { int w, h; bool loads; };
+    for (const Size& sz : {Size{2048, 2048, false}, Size{1025, 1024, false}, Size{1024, 1024, true},
+                           Size{4096, 256, true}, Size{4097, 1, false}}) {
+        big.width = sz.w;
+        big.height = sz.h;
+        big.rows.assign(static_cast<std::size_t>(sz.h), std::vector<unsigned char>((sz.w + 7) / 8, 0xA5));
+        ASSERT_TRUE(testing::write_png_fixture(dir.file("big.png"), big));
+        EXPECT_EQ(decode_png_file(dir.file("big.png"), p), sz.loads) << sz.w << " x " << sz.h;
+        EXPECT_EQ(p.rows.size(), sz.loads ? static_cast<std::size_t>(sz.w) * sz.h * 3 : 0u);
+    }
+    // A FIFO under a picture's name fails at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo(dir.file("fifo.png").c_str(), 0600), 0);
+    const int writer = ::open(dir.file("fifo.png").c_str(), O_RDWR | O_NONBLOCK);
+    EXPECT_FALSE(decode_png_file(dir.file("fifo.png"), p));
+    ::close(writer);
 }
 
 TEST(PngEncode, WrittenBitmapsDecodeToTheSamePixels) {

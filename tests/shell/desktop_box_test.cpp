@@ -51,6 +51,18 @@ TEST(DesktopBox, LongTextsWrapAndStayOnTheScreen) {
     EXPECT_LE(btns[0].rect.bottom, 320);
 }
 
+TEST(DesktopBox, ALongPathIsBrokenIntoLinesThatFit) {
+    FontSystem fonts;
+    auto ok_top = [&](const std::u16string& text) {
+        Bitmap b(240, 320);
+        return draw_message_box(b, fonts, u"Error", text, BoxButtons::Ok, -1).at(0).rect.top;
+    };
+    const int one_line = ok_top(u"Cannot save");
+    EXPECT_EQ(ok_top(u"Cannot save\n/short/memory.mem"), one_line + 8);  // the box grows both ways
+    // Without a space to break at, the path still takes two lines.
+    EXPECT_GE(ok_top(u"Cannot save\n/home/somebody/.local/share/zentarix/folder/CodeRecord.cod"), one_line + 16);
+}
+
 TEST(DesktopKeys, AHeldButtonIsReleasedByItsOwnKeyWhateverTheModifiers) {
     // Buttons: Ctrl with the arrows and Return, F11 and F12 alone.
     struct Case {

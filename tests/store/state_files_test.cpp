@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -155,13 +157,33 @@ protected:
 };
 
 TEST_F(StateFolder, MissingFilesReadAsDefaultsAndAreCreatedEmpty) {
-    CodeRecord r = read_code_record(folder);
+    CodeRecord r;
+    r.code_input = u":D1";
+    EXPECT_EQ(read_code_record(folder, r), FileRead::Missing);
     EXPECT_TRUE(r.code_input.empty());
     EXPECT_EQ(r.history.count, 0);
-    MemoryBank m = read_memories(folder);
+    MemoryBank m{};
+    m[10] = real(1);
+    EXPECT_EQ(read_memories(folder, m), FileRead::Missing);
     EXPECT_EQ(m[10].type, 0);
+    EXPECT_EQ(read_memories(folder, m), FileRead::Read);  // now it is there, empty
     EXPECT_TRUE(std::filesystem::exists(dir / "CodeRecord.cod"));
     EXPECT_EQ(std::filesystem::file_size(dir / "memory.mem"), 0u);
+}
+
+TEST_F(StateFolder, SomethingElseUnderTheNameReadsAsMissingAndIsLeftAlone) {
+    std::filesystem::create_directories(dir / "memory.mem" / "inside");
+    ASSERT_EQ(::mkfifo((dir / "CodeRecord.cod").c_str(), 0600), 0);
+    CodeRecord r;
+    EXPECT_EQ(read_code_record(folder, r), FileRead::Missing);
+    MemoryBank m{};
+    EXPECT_EQ(read_memories(folder, m), FileRead::Missing);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "CodeRecord.cod"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "memory.mem" / "inside"));
+    // Saving over a folder fails and says so; over a FIFO it puts the file.
+    EXPECT_FALSE(write_memories(folder, m));
+    EXPECT_TRUE(write_code_record(folder, r));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "CodeRecord.cod"));
 }
 
 TEST_F(StateFolder, WritesReplaceTheFileAndLeaveNoTemporary) {
@@ -171,14 +193,18 @@ TEST_F(StateFolder, WritesReplaceTheFileAndLeaveNoTemporary) {
     ASSERT_TRUE(write_code_record(folder, r));
     r.code_input = u":D4";
     ASSERT_TRUE(write_code_record(folder, r));
-    EXPECT_EQ(read_code_record(folder).code_input, u":D4");
+    CodeRecord back;
+    EXPECT_EQ(read_code_record(folder, back), FileRead::Read);
+    EXPECT_EQ(back.code_input, u":D4");
     MemoryBank bank{};
     bank[10] = real(42);
     ASSERT_TRUE(write_memories(folder, bank));
     EXPECT_EQ(std::filesystem::file_size(dir / "memory.mem"), 2552u);
-    EXPECT_EQ(read_memories(folder)[10].data[0], 42.0);
+    MemoryBank read_back{};
+    EXPECT_EQ(read_memories(folder, read_back), FileRead::Read);
+    EXPECT_EQ(read_back[10].data[0], 42.0);
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        EXPECT_TRUE(e.path().filename() == "CodeRecord.cod" || e.path().filename() == "memory.mem") << e.path();
     // The file is UTF-16LE without a byte-order mark.
     std::ifstream in(dir / "CodeRecord.cod", std::ios::binary);
     char head[4] = {};
