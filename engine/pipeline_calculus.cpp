@@ -335,7 +335,7 @@ int compute_calculus(PipelineContext& ctx, std::u16string& work, int pos, bool c
 
     const int outer = c.levels[0].op;
     std::u16string repl = number_token(ctx.core, value);
-    if (outer == 146 || outer == 147) repl = u":O36" + repl + u":O37";
+    if (outer == +Op::Integral || outer == +Op::Derivative) repl = u":O36" + repl + u":O37";
     if (!replace_span(ctx.core, work, c.from, c.to - c.from, repl)) return kErrInputToLong;
     end = c.from;
     return kSuccess;
