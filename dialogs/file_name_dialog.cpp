@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/folder_listing.h"
 
 namespace zx {
 
 Rect dialog_area(int screen_width, int screen_height) {
     return Rect{0, 0, screen_width, std::max(0, screen_height - 24)};
+}
+
+FileNameDialog make_file_name_dialog(const std::string& folder, int screen_width, int screen_height,
+                                     std::u16string extension, std::u16string proposed, DialogMessage message) {
+    std::vector<std::u16string> files = files_with_extension(folder, extension);
+    return FileNameDialog(dialog_area(screen_width, screen_height), std::move(extension), std::move(proposed),
+                          std::move(files), std::move(message));
 }
 
 FileNameDialog::FileNameDialog(Rect area, std::u16string extension, std::u16string proposed,

@@ -62,6 +62,11 @@ private:
     DialogMessage message_;
 };
 
+// Dialog 150 for the files "*." + extension of folder, over the screen of
+// that size, with the proposed name in its edit box.
+FileNameDialog make_file_name_dialog(const std::string& folder, int screen_width, int screen_height,
+                                     std::u16string extension, std::u16string proposed, DialogMessage message);
+
 // The dialog's area on a screen of that size: all of it but the bottom 24
 // pixels (where the system keeps its input-panel button).
 Rect dialog_area(int screen_width, int screen_height);

@@ -193,7 +193,7 @@ void parse_list_text(DefinitionList& list, std::u16string_view text, const ListM
 
 bool load_list(const std::string& folder, DefinitionList& list, std::u16string_view file_name,
                const ListMessageSink& message) {
-    if (!check_file_name(file_name, message)) return false;
+    if (file_name.empty() || !check_file_name(file_name, message)) return false;
     const auto path = path_in_folder(folder, file_name);
     if (!path) return false;
     std::u16string text;
@@ -206,7 +206,8 @@ bool load_list(const std::string& folder, DefinitionList& list, std::u16string_v
 }
 
 bool save_list(const std::string& folder, DefinitionList& list, const ListMessageSink& message) {
-    if (!check_file_name(list.file_name, message)) return false;
+    // An untitled list has no file to go to (there is no file called ".cst").
+    if (list.file_name.empty() || !check_file_name(list.file_name, message)) return false;
     const std::u16string backup_name = u"Back_" + list.file_name;
     const auto path = path_in_folder(folder, list.file_name);
     const auto backup = path_in_folder(folder, backup_name);

@@ -51,7 +51,8 @@ void parse_list_text(DefinitionList& list, std::u16string_view text, const ListM
 // Clears the list and loads the file `file_name` (with its extension) from
 // folder; a missing file is created empty. The list takes the name as its
 // file name, the edit and modified flags are cleared. False only when the
-// name is refused (the list is then left as it was).
+// name is empty or refused (the list is then left as it was; a refused name
+// gives the message, an empty one none).
 bool load_list(const std::string& folder, DefinitionList& list, std::u16string_view file_name,
                const ListMessageSink& message);
 
@@ -59,7 +60,8 @@ bool load_list(const std::string& folder, DefinitionList& list, std::u16string_v
 // "Back_" + name (no backup when there is none yet), then the new text
 // replaces the file. Clears the modified flag and returns true on success.
 // "Can't backup file" (caption: the file name) when the backup cannot be
-// made; the old file is then untouched and nothing is written.
+// made; the old file is then untouched and nothing is written. A list
+// without a file name is not written (false, no message).
 bool save_list(const std::string& folder, DefinitionList& list, const ListMessageSink& message);
 
 // The table file that applying table item `item` opens: its name, checked

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_script.h"
 #include "dialogs/file_name_dialog.h"
 #include "platform/files.h"
 #include "platform/folder_listing.h"
@@ -118,6 +119,42 @@ TEST(FolderListing, ListsTheFilesOfOneExtensionSorted) {
     EXPECT_EQ(files_with_extension(folder.path(), u"cst"),
               (std::vector<std::u16string>{u"A.CST", u"b.cst", u"Back_b.cst"}));
     EXPECT_TRUE(files_with_extension(folder.path() + "/missing", u"cst").empty());
+}
+
+TEST(FileNameDialog, ScriptCommandsDriveTheDialogFromTheFolder) {
+    testing::TempFolder folder;
+    for (const char* name : {"b.ftn", "a.ftn", "c.cst"}) write_text_file(folder.file(name), u"");
+    std::vector<std::u16string> messages;
+    FileNameDialog d = make_file_name_dialog(folder.path(), 240, 320, u"ftn", u"start",
+                                             [&](const std::u16string&, const std::u16string& t) { messages.push_back(t); });
+    EXPECT_EQ(d.control(kFileNameListId)->entries, (std::vector<std::u16string>{u"a.ftn", u"b.ftn"}));
+    EXPECT_EQ(dialog_status(&d), "dialog: 150");
+
+    using R = DialogCommandResult;
+    const struct {
+        const char* line;
+        R result;
+        const char16_t* edit_text;
+    } steps[] = {
+        {"select 1001 1", R::Done, u"b.ftn"},
+        {"select 1001 2", R::Refused, u"b.ftn"},
+        {"select 1001 x", R::Refused, u"b.ftn"},
+        {"press 1001", R::Done, u"b.ftn"},
+        {"type zz", R::Refused, u"b.ftn"},  // the list has the focus, not the edit box
+        {"press 1062", R::Done, u"b.ftn"},
+        {"type  more words", R::Done, u"b.ftn more words"},
+        {"press 77", R::Refused, u"b.ftn more words"},
+        {"tap 10 10", R::NotADialogCommand, u"b.ftn more words"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(run_dialog_command(d, step.line), step.result) << step.line;
+        EXPECT_EQ(d.text(kFileNameEditId), step.edit_text) << step.line;
+    }
+    EXPECT_EQ(run_dialog_command(d, "press 1"), R::Done);
+    EXPECT_EQ(d.chosen_name(), u"b");
+    EXPECT_EQ(dialog_status(&d), "dialog: none");
+    EXPECT_EQ(dialog_status(nullptr), "dialog: none");
+    EXPECT_TRUE(messages.empty());
 }
 
 // Renders the dialog as it opens and with an entry picked, for a person to

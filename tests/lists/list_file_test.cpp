@@ -258,8 +258,7 @@ TEST_F(ListFolder, FailedBackupLeavesTheOldFileAndSaysSo) {
 }
 
 TEST_F(ListFolder, NamesThatCouldLeaveTheFolderAreRefused) {
-    const std::u16string bad[] = {u"../up.cst", u"a/b.cst", u"a\\b.cst", u"c:x.cst", u"..", u"tab\t.cst",
-                                  u""};
+    const std::u16string bad[] = {u"../up.cst", u"a/b.cst", u"a\\b.cst", u"c:x.cst", u"..", u"tab\t.cst"};
     for (const std::u16string& name : bad) {
         m.texts.clear();
         DefinitionList list = one_item_list(ListKind::Constant, u"keep", {u"kept"});
@@ -270,6 +269,12 @@ TEST_F(ListFolder, NamesThatCouldLeaveTheFolderAreRefused) {
         ASSERT_EQ(m.texts.size(), 2u);
         EXPECT_EQ(m.texts[0], u"Info|" + std::u16string(kBadFileNameText));
     }
+    // An untitled list is neither read nor written, and nobody is told.
+    m.texts.clear();
+    DefinitionList untitled = one_item_list(ListKind::Constant, u"keep", {u"kept"});
+    EXPECT_FALSE(load_list(folder.path(), untitled, u"", m.sink()));
+    EXPECT_FALSE(save_list(folder.path(), untitled, m.sink()));
+    EXPECT_TRUE(m.texts.empty());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     EXPECT_FALSE(file_exists(folder.path() + "/../up.cst"));
 }
