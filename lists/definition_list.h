@@ -29,6 +29,7 @@ constexpr int kMaxSubLists = 49;      // 50 slots, only 49 ever used
 constexpr int kMaxSubListItems = 99;  // item numbers per sub list
 constexpr int kMaxItemSlots = 1000;   // item records per list
 constexpr int kSubListNameWidth = 50;
+constexpr int kSubListNameLimit = kSubListNameWidth - 1;  // characters a name keeps
 constexpr int kListFileNameWidth = 50;
 constexpr int kMaxFunctionVariables = 10;  // E0..E9
 

@@ -18,7 +18,6 @@ constexpr std::size_t kMaxListFileChars = std::size_t{1} << 20;
 // An old file is copied to the backup whole; anything larger than this was
 // not written by us.
 constexpr std::size_t kMaxBackupBytes = std::size_t{64} << 20;
-constexpr int kSubListNameLimit = kSubListNameWidth - 1;
 
 // The fields in file order for each kind, as the editor's field numbers.
 constexpr int kConstantFields[] = {0, 3, 1, 2};   // name, unit, value, short name
