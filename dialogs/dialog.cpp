@@ -49,9 +49,10 @@ DialogControl& Dialog::add_label(int id, Rect rect, std::u16string_view text, bo
     return c;
 }
 
-DialogControl& Dialog::add_edit(int id, Rect rect, std::u16string_view text, int max_length) {
+DialogControl& Dialog::add_edit(int id, Rect rect, std::u16string_view text, int max_length, bool multiline) {
     DialogControl& c = add(ControlKind::Edit, id, rect, {});
     c.max_length = max_length;
+    c.multiline = multiline;
     c.text = std::u16string(text.substr(0, static_cast<std::size_t>(limit_of(c))));
     c.caret = static_cast<int>(c.text.size());
     return c;
@@ -275,9 +276,10 @@ DialogControl* Dialog::focused_text() {
 }
 
 void Dialog::key_char(char16_t ch) {
-    if (!open_ || ch < 0x20 || ch == 0x7F) return;
+    if (!open_) return;
     DialogControl* c = focused_text();
     if (!c || static_cast<int>(c->text.size()) >= limit_of(*c)) return;
+    if ((ch < 0x20 || ch == 0x7F) && !(ch == u'\n' && c->multiline)) return;
     c->caret = std::clamp(c->caret, 0, static_cast<int>(c->text.size()));
     c->text.insert(static_cast<std::size_t>(c->caret), 1, ch);
     ++c->caret;
@@ -319,6 +321,10 @@ void Dialog::key(DialogKey k) {
     case DialogKey::Return:
         if (focused && focused->dropped) {
             focused->dropped = false;
+            break;
+        }
+        if (t && t->multiline) {
+            key_char(u'\n');
             break;
         }
         for (DialogControl& c : controls_)

@@ -43,6 +43,7 @@ struct DialogControl {
     bool centred = false;       // label: centred lines
     bool title = false;         // label: the dialog's heading
     bool is_default = false;    // button: answers the Return key
+    bool multiline = false;     // edit: the text wraps over several lines ("\n" breaks a line)
     bool checked = false;       // check box, radio button
     int group = 0;              // radio button: the buttons of one group exclude each other
     int max_length = 0;         // edit, combo box: at most this many characters (0: 255)
@@ -69,7 +70,7 @@ public:
 
     // Building. Each returns the new control (valid until the next add).
     DialogControl& add_label(int id, Rect rect, std::u16string_view text, bool centred = false);
-    DialogControl& add_edit(int id, Rect rect, std::u16string_view text, int max_length);
+    DialogControl& add_edit(int id, Rect rect, std::u16string_view text, int max_length, bool multiline = false);
     DialogControl& add_list_box(int id, Rect rect);
     DialogControl& add_combo_box(int id, Rect rect, int max_length);
     DialogControl& add_button(int id, Rect rect, std::u16string_view text, bool is_default = false);

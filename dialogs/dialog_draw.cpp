@@ -129,6 +129,27 @@ void draw_field_text(Bitmap& dst, FontSystem& fonts, Font font, const DialogCont
     copy_block(dst, inner.left, inner.top, strip);
 }
 
+// A multi-line edit box: the text wrapped from the top, the caret after
+// the last character when focused.
+void draw_text_block(Bitmap& dst, FontSystem& fonts, Font font, const DialogControl& c, const Rect& inner,
+                     bool focused) {
+    const std::vector<std::u16string> lines = wrap(fonts, font, c.text, inner.width());
+    const int line_height = fonts.measure(font, u"Ag").height;
+    int y = inner.top;
+    for (const std::u16string& line : lines) {
+        if (y >= inner.bottom) break;
+        fonts.draw_text(dst, font, line, Rect{inner.left, y, inner.right, std::min(inner.bottom, y + line_height)},
+                        kTextLeft, c.enabled ? kInk : kMutedInk);
+        y += line_height;
+    }
+    if (focused) {
+        const bool fresh_line = lines.empty() || (!c.text.empty() && c.text.back() == u'\n');
+        const int x = inner.left + (fresh_line ? 0 : fonts.measure(font, lines.back()).width);
+        const int top = inner.top + line_height * static_cast<int>(lines.size() - (fresh_line ? 0 : 1));
+        if (top + line_height <= inner.bottom) fill_rect(dst, Rect{x, top + 2, x + 1, top + line_height - 2}, kAccent);
+    }
+}
+
 void draw_entries(Bitmap& dst, FontSystem& fonts, Font font, const DialogControl& c, const Rect& inner, int rows) {
     for (int i = 0; i < rows; ++i) {
         const int index = c.top + i;
@@ -245,7 +266,10 @@ void Dialog::draw(Bitmap& screen, FontSystem& fonts) const {
         case ControlKind::Label: draw_label(screen, fonts, f, c, r, area_); break;
         case ControlKind::Edit:
             field_box(screen, r, focused);
-            draw_field_text(screen, fonts, f.text, c, Rect{r.left + 4, r.top + 2, r.right - 4, r.bottom - 2}, focused);
+            if (c.multiline)
+                draw_text_block(screen, fonts, f.text, c, Rect{r.left + 4, r.top + 3, r.right - 4, r.bottom - 3}, focused);
+            else
+                draw_field_text(screen, fonts, f.text, c, Rect{r.left + 4, r.top + 2, r.right - 4, r.bottom - 2}, focused);
             break;
         case ControlKind::ComboBox: {
             const int button = std::min(16, r.width() / 3);

@@ -99,6 +99,19 @@ TEST(Dialog, TypingGoesToTheFocusedBoxWithinItsLimit) {
     EXPECT_EQ(d.text(101), u"Zacde");
 }
 
+TEST(Dialog, MultiLineEditTakesLineBreaks) {
+    Probe d;
+    d.add_edit(108, Rect{110, 160, 230, 195}, u"one", 20, true);
+    d.press(108);
+    d.key(DialogKey::Return);  // a new line, not the default button
+    d.type(u"two\nthree");
+    EXPECT_EQ(d.text(108), u"one\ntwo\nthree");
+    EXPECT_TRUE(d.events.empty());
+    d.press(101);
+    d.type(u"\n");  // a one-line box takes no line break
+    EXPECT_EQ(d.text(101), u"abc");
+}
+
 TEST(Dialog, ListBoxPicksScrollsAndNotifies) {
     Probe d;
     d.tap(30, 55);  // row 0
@@ -174,7 +187,8 @@ TEST(Dialog, DisabledControlsAndUnknownIdsRefuse) {
 // scrolled list, set check and radio buttons, a group box.
 TEST(Dialog, EveryControlDrawsInsideItsRectangle) {
     Probe d;
-    d.add_group_box(Rect{105, 115, 235, 190}, u"group");
+    d.add_group_box(Rect{105, 115, 235, 158}, u"group");
+    d.add_edit(108, Rect{110, 160, 230, 195}, u"About:\nZentarix calculator with a long line", 80, true);
     d.set_checked(104, true);
     d.set_checked(106, true);
     d.select(102, 3);

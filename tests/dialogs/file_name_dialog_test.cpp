@@ -188,6 +188,15 @@ TEST(FileNameDialog, LooksRightOnTheScreen) {
     const int row1 = list.top + 1 + kDialogRowHeight + 2;
     EXPECT_NE(screen.pixel(list.right - 20, row1), kWhite);
     EXPECT_EQ(screen.pixel(list.right - 20, list.top + 3), kWhite);
+
+    // More files than rows: a scroll strip, scrolled to the picked file.
+    Dialog150 many;
+    many.dialog.select(kFileNameListId, 11);
+    many.dialog.draw(screen, fonts);
+    write_png_file(folder + "/dialog150_scrolled.png", screen);
+    const DialogControl& scrolled = *many.dialog.control(kFileNameListId);
+    EXPECT_GT(scrolled.top, 0);
+    EXPECT_NE(screen.pixel(scrolled.rect.right - kDialogScrollWidth / 2, scrolled.rect.top + 40), kWhite);
 }
 
 }  // namespace

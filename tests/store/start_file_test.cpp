@@ -121,6 +121,34 @@ TEST_F(StartFolder, WrittenOnlyWhenChanged) {
     EXPECT_EQ(lists[3].file_name, u"d.int");
 }
 
+TEST_F(StartFolder, ARestartBringsBackTheListsItNames) {
+    // A session: each list gets a file name and an item, is saved, and the
+    // names go into start.stt.
+    StartNames names;
+    names.names = {u"phys", u"fun", u"tab", u"int", u"plot"};
+    names.changed = true;
+    for (int k = 0; k < 4; ++k) {
+        DefinitionList& l = lists[static_cast<std::size_t>(k)];
+        reset_list(l, static_cast<ListKind>(k));
+        new_sub_list(l, nullptr);
+        set_item_field(l, new_item(l, nullptr), 0, u"item of " + names.names[static_cast<std::size_t>(k)]);
+        l.file_name = start_file_name(names, k);
+        ASSERT_TRUE(save_list(folder.path(), l, sink()));
+    }
+    ASSERT_TRUE(write_start_file(folder.path(), names));
+
+    std::array<DefinitionList, 4> restarted;
+    const StartNames read = read_start_file(folder.path(), restarted, sink());
+    EXPECT_EQ(read.names, names.names);
+    for (int k = 0; k < 4; ++k) {
+        const DefinitionList& l = restarted[static_cast<std::size_t>(k)];
+        EXPECT_EQ(l.file_name, lists[static_cast<std::size_t>(k)].file_name);
+        EXPECT_EQ(build_list_text(l), build_list_text(lists[static_cast<std::size_t>(k)]));
+    }
+    EXPECT_EQ(item_field(restarted[1], 0, 0), u"item of fun");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST(ProgramFolder, ArgumentIsUsedAndMade) {
     testing::TempFolder folder;
     const std::string inner = folder.path() + "/deep/er";
