@@ -196,7 +196,9 @@ bool load_list(const std::string& folder, DefinitionList& list, std::u16string_v
     const auto path = path_in_folder(folder, file_name);
     if (!path) return false;
     std::u16string text;
-    if (!read_text_file(*path, text, kMaxListFileChars)) write_text_file(*path, u"");
+    // A missing file is created empty; one that exists but cannot be read
+    // is left alone, never replaced.
+    if (!read_text_file(*path, text, kMaxListFileChars) && !file_exists(*path)) write_text_file(*path, u"");
     parse_list_text(list, text, message);
     list.file_name = std::u16string(file_name.substr(0, kListFileNameWidth - 1));
     list.edit_flag = false;

@@ -54,7 +54,7 @@ StartNames read_start_file(const std::string& folder, std::array<DefinitionList,
                            const ListMessageSink& message) {
     const std::string path = join_path(folder, "start.stt");
     std::u16string text;
-    if (!read_text_file(path, text, kMaxStartFileChars)) write_text_file(path, u"");
+    if (!read_text_file(path, text, kMaxStartFileChars) && !file_exists(path)) write_text_file(path, u"");
     StartNames names = parse_start_text(text);
 
     bool told = false;

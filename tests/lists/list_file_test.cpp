@@ -218,6 +218,18 @@ TEST_F(ListFolder, MissingFileLoadsEmptyAndIsCreated) {
     EXPECT_TRUE(m.texts.empty());
 }
 
+TEST_F(ListFolder, AFileThatCannotBeReadIsNotReplaced) {
+    write_text_file(folder.file("locked.cst"), u";0;0;");
+    std::filesystem::permissions(folder.file("locked.cst"), std::filesystem::perms::none);
+    std::u16string probe;
+    if (read_text_file(folder.file("locked.cst"), probe, 10)) GTEST_SKIP() << "running with rights that read anything";
+    DefinitionList list;
+    reset_list(list, ListKind::Constant);
+    EXPECT_TRUE(load_list(folder.path(), list, u"locked.cst", m.sink()));
+    std::filesystem::permissions(folder.file("locked.cst"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(read("locked.cst"), u";0;0;");
+}
+
 TEST_F(ListFolder, FirstSaveNeedsNoBackupAndEachSaveKeepsThePreviousVersion) {
     DefinitionList list = one_item_list(ListKind::Constant, u"S", {u"one"});
     list.file_name = u"mine.cst";
