@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@
 
 namespace zx {
 namespace {
+
+// Where the pictures for a person to look at go: the build folder under
+// ctest, else the system's temporary folder.
+std::string picture_folder() {
+    const char* out = std::getenv("ZX_BINARY_DIR");
+    return out && *out ? out : std::filesystem::temp_directory_path().string();
+}
 
 // A dialog at (10, 20) of the screen that records what it is told.
 class Probe : public Dialog {
@@ -196,8 +204,7 @@ TEST(Dialog, EveryControlDrawsInsideItsRectangle) {
     FontSystem fonts;
     Bitmap screen(240, 320);
     d.draw(screen, fonts);
-    const char* out = std::getenv("ZX_BINARY_DIR");
-    write_png_file(std::string(out ? out : ".") + "/dialog_controls.png", screen);
+    write_png_file(picture_folder() + "/dialog_controls.png", screen);
     // Nothing is drawn outside the dialog's area.
     for (int y = 0; y < 320; ++y)
         for (int x = 0; x < 240; ++x)

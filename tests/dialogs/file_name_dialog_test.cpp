@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,7 @@ TEST(FileNameDialog, LooksRightOnTheScreen) {
     Bitmap screen(240, 320);
     d.dialog.draw(screen, fonts);
     const char* out = std::getenv("ZX_BINARY_DIR");
-    const std::string folder = out ? out : ".";
+    const std::string folder = out && *out ? out : std::filesystem::temp_directory_path().string();
     write_png_file(folder + "/dialog150.png", screen);
 
     // The page covers the dialog area and leaves the bottom 24 pixels alone.
