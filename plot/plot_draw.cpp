@@ -134,6 +134,9 @@ std::string label_text(double v, double span) {
     return s;
 }
 
+constexpr int kNone = -1000000;
+constexpr int kGridGap = 4;
+
 class Painter {
 public:
     Painter(Bitmap& dst, Point origin, GraphModel& m, const PlotView& view, FontSystem& fonts)
@@ -184,17 +187,26 @@ private:
 
     bool grid() {
         if (is_polar(v_.type)) return polar_grid();
+        // Where many ticks crowd together (the upper steps of a decade in a
+        // small plot) a line closer than kGridGap to the last one is left out,
+        // so the grid never turns into a grey block.
         const int top = v_.type == DiagramType::Bode ? g_.phase_top : g_.top;
+        int last = kNone;
         for (int i = 1; i < s_.x_ticks; ++i) {
             int px = 0;
             if (!x_pixel(i, px)) return false;
-            if (px >= g_.left && px <= g_.right) c_.line(px, top, px, g_.bottom + 1, kGridColour);
+            if (px < g_.left || px > g_.right || std::abs(px - last) < kGridGap) continue;
+            c_.line(px, top, px, g_.bottom + 1, kGridColour);
+            last = px;
         }
         const int ytop = v_.type == DiagramType::Bode ? g_.magnitude_top : g_.top;
+        last = kNone;
         for (int i = 1; i < s_.y_ticks; ++i) {
             int py = 0;
             if (!y_pixel(i, py)) return false;
-            if (py >= ytop && py <= g_.bottom) c_.line(g_.left, py, g_.right + 1, py, kGridColour);
+            if (py < ytop || py > g_.bottom || std::abs(py - last) < kGridGap) continue;
+            c_.line(g_.left, py, g_.right + 1, py, kGridColour);
+            last = py;
         }
         if (v_.type == DiagramType::Bode) {
             for (int i = 1; i <= s_.angle_ticks; ++i) {
@@ -337,7 +349,6 @@ private:
         text(t, Rect{px - 60, g_.bottom + 2, px + 1, g_.bottom + 14}, kTextRight);
     }
 
-    static constexpr int kNone = -1000000;
     int last_x_ = kNone;
     int last_y_ = kNone;
 

@@ -223,6 +223,47 @@ TEST(PlotReset, AFailedDrawingResetsOnceWithItsMessage) {
     EXPECT_EQ(l.model.state.x_lower, 1);
 }
 
+TEST(PlotCurves, BodePhaseIsDrawnWrappedIntoHalfATurn) {
+    struct Case { const char16_t* fn; double drawn_at; };
+    const Case cases[] = {
+        {u":D1:O64:D190", -170},   // 1∠190 is drawn at -170
+        {u":D1:O64:D-190", 170},  // 1∠-190 at 170
+    };
+    for (const Case& c : cases) {
+        PlotFixture f;
+        f.set_type(DiagramType::Bode);  // switches to the complex data mode
+        f.add(c.fn);
+        EXPECT_FALSE(f.draw());
+        const PlotGeometry g = f.geometry();
+        const MappedPoint want =
+            map_point(f.model.state, DiagramType::Bode, MapKind::Phase, 5, c.drawn_at, AngleUnit::Deg);
+        ASSERT_EQ(want.result, MapResult::Point);
+        int rows_with_white = 0, at_wanted_row = 0;
+        for (int y = g.phase_top; y <= g.phase_bottom; ++y) {
+            const bool white = f.screen.pixel(120, y) == kWhite;
+            rows_with_white += white;
+            at_wanted_row += white && y == static_cast<int>(want.py);
+        }
+        EXPECT_EQ(rows_with_white, 1) << c.drawn_at;
+        EXPECT_EQ(at_wanted_row, 1) << c.drawn_at;
+    }
+}
+
+TEST(PlotReset, ADamagedRecordIsResetNotDrawn) {
+    const double nan = std::nan("");
+    const double values[] = {nan, 1e308, -1e308};
+    for (double v : values) {
+        PlotFixture f;
+        f.add(u":E");
+        f.model.state.x_upper = v;
+        f.model.state.x_lower = v;
+        f.model.state.samples[0][7][0] = nan;
+        EXPECT_TRUE(f.draw());
+        EXPECT_EQ(f.host.boxes.size(), 1u);
+        EXPECT_EQ(f.model.state.x_upper, 10);
+    }
+}
+
 TEST(PlotTarget, APanelBitmapGetsTheSamePicture) {
     PlotFixture f;
     f.add(u":E:O13");
