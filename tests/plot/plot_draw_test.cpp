@@ -110,6 +110,31 @@ TEST(PlotCurves, AContinuousCurveHasAPixelInEveryColumn) {
     }
 }
 
+TEST(PlotLegend, TenEntriesFitTheLegendLineSideBySide) {
+    PlotFixture f;
+    for (int n = 0; n < 10; ++n) {
+        std::u16string fn = u":E:O1:D";
+        fn += static_cast<char16_t>(u'0' + n);
+        f.add(fn.c_str());
+    }
+    set_plot_all(f.model, true);
+    set_full_screen(f.model, true);
+    f.draw();
+    f.keep("ten_functions_full");
+    const GraphState& s = f.model.state;
+    EXPECT_EQ(s.legend[0][0], 0);
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_GT(s.legend[n][2], s.legend[n][0]) << n;
+        EXPECT_LE(s.legend[n][2], 240) << n;
+        if (n > 0) {
+            EXPECT_GE(s.legend[n][0], s.legend[n - 1][2]) << n;
+        }
+        // A tap on the middle of an entry finds it.
+        EXPECT_EQ(legend_entry_at(s, (s.legend[n][0] + s.legend[n][2]) / 2, 20), n);
+    }
+    EXPECT_EQ(legend_entry_at(s, 120, 60), -1);
+}
+
 TEST(PlotCurves, OnlyTheSelectedFunctionUnlessAllArePlotted) {
     PlotFixture f;
     f.add(u":D2");
