@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "graph/graph_menus.h"
 #include "graph/graph_report.h"
 #include "tests/graph/graph_fixture.h"
 
@@ -270,6 +271,14 @@ TEST(GraphReport, HeadlessLines) {
     EXPECT_EQ(sample_line(f.model, 1, 1), "sample 1 1: 0.0025000000000000005 0");
     EXPECT_EQ(sample_line(f.model, 1, 201), "sample 1 201: none");
     EXPECT_EQ(sample_line(f.model, 2, 0), "sample 2 0: none");
+}
+
+TEST(GraphMenus, TheActivePlotChoiceIsMarked) {
+    EXPECT_EQ(view_menu_entry(2, false), u"* print select function");
+    EXPECT_EQ(view_menu_entry(3, false), u"print all function");
+    EXPECT_EQ(view_menu_entry(3, true), u"* print all function");
+    EXPECT_EQ(view_menu_entry(0, true), u"full screen");
+    EXPECT_TRUE(view_menu_entry(4, true).empty());
 }
 
 }  // namespace
