@@ -22,7 +22,7 @@ struct PlotFixture : GraphFixture {
     // Keeps the picture for a person to look at, beside the test binaries.
     void keep(const std::string& name) const {
         const char* dir = std::getenv("ZX_BINARY_DIR");
-        const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "plot_pictures";
+        const std::filesystem::path folder = (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / "plot_pictures";
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         // Twice the size, as the pictures show on a 480-pixel screen.
