@@ -74,6 +74,13 @@ TEST(GraphAutoY, SmallestAndLargestOfEveryFunction) {
     auto_y_range(none.calc, none.model);
     EXPECT_EQ(none.model.state.y_lower, -3);
 
+    // Never on "a + j*b", whose y range is the x range's partner.
+    GraphFixture plane;
+    plane.set_type(DiagramType::ComplexPlane);
+    plane.add(test::kFnConstant);
+    EXPECT_EQ(plane.model.state.y_lower, -10);
+    EXPECT_EQ(plane.model.state.y_upper, 10);
+
     // Over a typed x range the functions are evaluated there.
     f.model.state.x_upper = 20;
     auto_y_range(f.calc, f.model);

@@ -162,6 +162,28 @@ TEST(PlotCurves, OnlyTheSelectedFunctionUnlessAllArePlotted) {
     EXPECT_GT(count(function_colour(0)), 200);
 }
 
+TEST(PlotCurves, ColoursFollowTheNumberAfterADelete) {
+    PlotFixture f;
+    f.add(u":D2");
+    f.add(u":D5");
+    f.add(u":D8");
+    set_plot_all(f.model, true);
+    f.model.state.y_lower = 0;
+    f.model.state.y_upper = 10;
+    select_function(f.model, 0);
+    delete_function(f.model);
+    f.draw();
+    const PlotGeometry g = f.geometry();
+    auto row_of = [&](double y) {
+        return static_cast<int>(map_point(f.model.state, DiagramType::Linear, MapKind::Cartesian, 5, y,
+                                          AngleUnit::Deg).py);
+    };
+    // The former function 1 (y = 5) is function 0 now, drawn white; y = 8 red.
+    EXPECT_EQ(f.screen.pixel(g.centre_x, row_of(5)), kWhite);
+    EXPECT_EQ(f.screen.pixel(g.centre_x, row_of(8)), function_colour(1));
+    EXPECT_NE(f.screen.pixel(g.centre_x, row_of(2)), kWhite);
+}
+
 TEST(PlotCurves, PolesAndHugeValuesStayInsideThePlot) {
     PlotFixture f;
     f.model.state.sample_start = -5;
