@@ -22,7 +22,9 @@ std::u16string cut(const std::u16string& text, int width) {
     return text.size() > limit ? text.substr(0, limit) : text;
 }
 
-ListItem make_item(ListKind kind) {
+}  // namespace
+
+ListItem new_item_record(ListKind kind) {
     switch (kind) {
     case ListKind::Function: {
         FunctionItem f;
@@ -47,6 +49,8 @@ ListItem make_item(ListKind kind) {
     }
     }
 }
+
+namespace {
 
 // The field's string inside the record, or nullptr when the record has none.
 // Written once for both constness: Item is ListItem or const ListItem.
@@ -96,6 +100,17 @@ std::u16string display_name(const std::u16string& short_name, const std::u16stri
     return short_name.empty() ? name : short_name;
 }
 
+// The expansion of a call has room for E0..E9 only: names beyond the tenth
+// are dropped together with the "," before them.
+void limit_variable_names(std::u16string& variables) {
+    int commas = 0;
+    for (std::size_t i = 0; i < variables.size(); ++i)
+        if (variables[i] == u',' && ++commas == kMaxFunctionVariables) {
+            variables.resize(i);
+            return;
+        }
+}
+
 }  // namespace
 
 int item_field_width(ListKind kind, int field) {
@@ -143,7 +158,7 @@ int new_item(DefinitionList& list, const ListMessageSink& message) {
     // useful to tell the user beyond the refusal itself.
     if (list.items.size() >= static_cast<size_t>(kMaxItemSlots)) return -1;
     const int number = static_cast<int>(list.items.size());
-    list.items.push_back(make_item(list.kind));
+    list.items.push_back(new_item_record(list.kind));
     sub.item_numbers[static_cast<size_t>(sub.item_count)] = number;
     sub.current_position = sub.item_count;
     list.current_item = sub.item_count;
@@ -165,6 +180,7 @@ bool set_item_field(DefinitionList& list, int item, int field, const std::u16str
     if (!s) return false;
     ListKind kind = static_cast<ListKind>(rec.index());
     *s = cut(text, item_field_width(kind, field));
+    if (kind == ListKind::Function && field == 3) limit_variable_names(*s);
     return true;
 }
 

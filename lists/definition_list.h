@@ -29,7 +29,9 @@ constexpr int kMaxSubLists = 49;      // 50 slots, only 49 ever used
 constexpr int kMaxSubListItems = 99;  // item numbers per sub list
 constexpr int kMaxItemSlots = 1000;   // item records per list
 constexpr int kSubListNameWidth = 50;
+constexpr int kSubListNameLimit = kSubListNameWidth - 1;  // characters a name keeps
 constexpr int kListFileNameWidth = 50;
+constexpr int kMaxFunctionVariables = 10;  // E0..E9
 
 struct SubList {
     std::u16string name;
@@ -86,6 +88,9 @@ using ListMessageSink = std::function<void(const std::u16string&, const std::u16
 // field that cannot hold text.
 int item_field_width(ListKind kind, int field);
 
+// A fresh record of the kind with its default name ("new const" ...).
+ListItem new_item_record(ListKind kind);
+
 void reset_list(DefinitionList& list, ListKind kind);
 void clear_list(DefinitionList& list);
 // Appends a sub list named "new list" and makes it current; refused with a
@@ -98,7 +103,8 @@ int new_item(DefinitionList& list, const ListMessageSink& message);
 
 // Field 0..3 of item n; empty for a missing item or field.
 std::u16string item_field(const DefinitionList& list, int field, int item);
-// Stores a field, cut to its width. Returns false for a missing item or a
+// Stores a field, cut to its width; a function keeps at most ten variable
+// names. Returns false for a missing item or a
 // field that cannot be stored.
 bool set_item_field(DefinitionList& list, int item, int field, const std::u16string& text);
 int item_number_at(const SubList& sub_list, int position);
