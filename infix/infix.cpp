@@ -70,9 +70,20 @@ constexpr std::array kNames = {
     Name{u"\u00B0", 87, Form::After}, Name{u"'", 88, Form::After},      Name{u"\"", 89, Form::After},
 };
 
+// The names by their first character (non-ASCII characters share bucket 0).
+struct NameIndex {
+    std::array<std::vector<const Name*>, 128> buckets;
+    NameIndex() {
+        for (const Name& n : kNames) buckets[bucket(n.text[0])].push_back(&n);
+    }
+    static std::size_t bucket(char16_t c) { return c < 128 ? c : 0; }
+};
+
 const Name* find_name(std::u16string_view text) {
-    for (const Name& n : kNames)
-        if (n.text == text) return &n;
+    static const NameIndex index;
+    if (text.empty()) return nullptr;
+    for (const Name* n : index.buckets[NameIndex::bucket(text[0])])
+        if (n->text == text) return n;
     return nullptr;
 }
 
@@ -108,7 +119,15 @@ std::u16string decimal(int n) {
     return std::u16string(s.begin(), s.end());
 }
 
-std::u16string op(int code) { return u":O" + decimal(code); }
+// ":O<code>", made once for every code.
+const std::u16string& op(int code) {
+    static const auto texts = [] {
+        std::array<std::u16string, 150> t;
+        for (int c = 0; c < 150; ++c) t[static_cast<std::size_t>(c)] = u":O" + decimal(c);
+        return t;
+    }();
+    return texts[static_cast<std::size_t>(code)];
+}
 
 enum class Prev { Start, Operand, Operator, Open, Comma };
 
@@ -125,6 +144,8 @@ public:
     Reader(std::u16string_view text, DataMode mode, bool complete) : s_(text), mode_(mode), complete_(complete) {}
 
     InfixResult run() {
+        out_.reserve(4 * s_.size() + 16);
+        stack_.reserve(8);
         while (ok_) {
             while (i_ < s_.size() && is_space(s_[i_])) ++i_;
             if (i_ >= s_.size()) break;
@@ -319,9 +340,10 @@ private:
                 while (j < s_.size() && is_digit(s_[j])) ++j;
             }
         }
-        const std::u16string text(s_.substr(i_, j - i_));
+        std::u16string token = u":D";
+        token.append(s_.substr(i_, j - i_));
         i_ = j;
-        emit_operand(u":D" + text, true);
+        emit_operand(token, true);
     }
 
     bool digits_of_base(std::u16string_view w, std::size_t& bad) const {
@@ -390,7 +412,7 @@ private:
         case Form::Call:
             if (!open_bracket_follows()) return fail(at, name_text(&n) + u" needs its bracket: " + std::u16string(n.text) + u"(");
             push(Bracket{false, false, n.comma, {}, 0});
-            return emit((n.code ? op(n.code) : u"") + op(36), Prev::Open);
+            return emit(n.code ? op(n.code) + op(36) : op(36), Prev::Open);
         case Form::Bound: {
             if (!open_bracket_follows()) return fail(at, name_text(&n) + u" needs its bracket: " + std::u16string(n.text) + u"(");
             std::u16string head = op(n.code);
@@ -413,7 +435,7 @@ private:
             // sqrt(x), √x: the root goes after its operand; after an operand
             // these are a product (2sqrt(3) is 2 times the root of 3). Without
             // an operand to take, the bare code stands as its key puts it.
-            const std::u16string product = prev_ == Prev::Operand ? op(3) : u"";
+            const std::u16string product = prev_ == Prev::Operand ? op(3) : std::u16string();
             if (open_bracket_follows()) {
                 if (!product.empty()) emit(product, Prev::Operator);
                 push(Bracket{false, false, plain_comma(), op(n.code), 0});
