@@ -188,18 +188,21 @@ private:
 
     static std::u16string name_text(const Name* n) { return u"\"" + std::u16string(n->text) + u"\""; }
 
-    void emit_operand(const std::u16string& token, bool number) {
-        if (number && prev_number_) {
+    // unit: j, i or k, which the equals key joins to a number just before
+    // them ("2j"); nothing that would join may follow them.
+    void emit_operand(const std::u16string& token, bool number, bool unit = false) {
+        if ((number && prev_number_) || (unit && prev_unit_)) {
             fail(start_ + 1, u"a number cannot follow a number");
             return;
         }
         out_ += token;
         prev_ = Prev::Operand;
-        prev_number_ = number;
+        prev_number_ = number || unit;
+        prev_unit_ = unit;
         if (pending_) {
             out_ += op(pending_->code);
             pending_ = nullptr;
-            prev_number_ = false;
+            prev_number_ = prev_unit_ = false;
         }
     }
 
@@ -210,7 +213,7 @@ private:
         }
         out_ += token;
         prev_ = now;
-        prev_number_ = false;
+        prev_number_ = prev_unit_ = false;
     }
 
     // The bracket the reader opened for a minus after an operator ends with
@@ -307,7 +310,7 @@ private:
         ++i_;
         out_ += op(brace ? 39 : 37) + suffix;
         prev_ = Prev::Operand;
-        prev_number_ = false;
+        prev_number_ = prev_unit_ = false;
     }
 
     void separator(char16_t c) {
@@ -393,8 +396,8 @@ private:
             return emit_operand(u":" + std::u16string(w), false);
         if (w == u"j" || w == u"i" || w == u"k" || w == u"J" || w == u"I" || w == u"K") {
             const char16_t lower = static_cast<char16_t>(w[0] | 0x20);
-            if (mode_ == DataMode::Cpl && lower != u'k') return emit_operand(u":Dj", false);
-            if (mode_ == DataMode::Vct) return emit_operand(u":D" + std::u16string(1, lower), false);
+            if (mode_ == DataMode::Cpl && lower != u'k') return emit_operand(u":Dj", false, true);
+            if (mode_ == DataMode::Vct) return emit_operand(u":D" + std::u16string(1, lower), false, true);
             return fail(at, u"\"" + std::u16string(w) + u"\" is read only in the complex and vector data types");
         }
         fail(at, u"unknown name \"" + std::u16string(w) + u"\"");
@@ -481,6 +484,7 @@ private:
     std::vector<Bracket> stack_;
     Prev prev_ = Prev::Start;
     bool prev_number_ = false;
+    bool prev_unit_ = false;
     const Name* pending_ = nullptr;  // √ or ∛ waiting for its number
     bool ok_ = true;
     int column_ = 0;
@@ -521,7 +525,10 @@ private:
     }
 
     void add(std::u16string_view piece) {
-        if (!out_.empty() && !piece.empty() && word_char(out_.back()) && word_char(piece.front())) out_ += u' ';
+        // A space where the two would read as one: "2 e", "* *" (not "**").
+        if (!out_.empty() && !piece.empty() &&
+            ((word_char(out_.back()) && word_char(piece.front())) || (out_.back() == u'*' && piece.front() == u'*')))
+            out_ += u' ';
         out_ += piece;
     }
 
@@ -551,7 +558,7 @@ private:
         const Token& t = tokens_[i_];
         switch (t.kind) {
         case u'D':
-            if (t.payload == u"G16") add(u"pi");
+            if (t.payload == u"G16") add(u"\u03C0");  // read in every data mode
             else if (t.payload.empty()) return false;
             else add(t.payload);
             return true;

@@ -120,6 +120,7 @@ TEST(InfixReader, TheFirstUnreadableCharacterIsNamedByItsColumn) {
         {"oct", "8", 1, "\"8\" is not a octal digit at column 1"},
         {"hex", "sin(1)", 1, "\"sin\" is not available in this data type at column 1"},
         {"hex", "1.5", 2, "cannot read \".\" at column 2"},
+        {"cpl", "2j j", 4, "a number cannot follow a number at column 4"},
         {"cpl", "7 mod 2", 3, "\"mod\" is not available in this data type at column 3"},
     };
     for (const Case& c : cases) {
