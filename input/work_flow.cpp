@@ -237,7 +237,6 @@ PlaybackTick WorkFlow::playback_step(Host& host) {
         const std::int64_t dx = std::int64_t{goal_.x} - start_.x;
         const std::int64_t dy = std::int64_t{goal_.y} - start_.y;
         if (dx == 0 && dy == 0) {
-            previous_ = pointer_;
             pointer_ = goal_;
             step_ = 3;
             break;
@@ -253,7 +252,6 @@ PlaybackTick WorkFlow::playback_step(Host& host) {
     case 2: {
         const auto ox = static_cast<std::int64_t>(std::trunc(k_ * step_x_));
         const auto oy = static_cast<std::int64_t>(std::trunc(k_ * step_y_));
-        previous_ = pointer_;
         if (ox * ox + oy * oy > length2_) {
             pointer_ = goal_;
             step_ = 3;
@@ -279,11 +277,27 @@ PlaybackTick WorkFlow::playback_step(Host& host) {
         step_ = 1;
         break;
     }
+    // `previous` is where the pointer was last drawn, so the end of the
+    // playback erases it from its final place.
     tick.erase_previous = step_ < 4;
     tick.draw_pointer = playing;
     tick.previous = previous_;
     tick.pointer = pointer_;
+    if (tick.draw_pointer) previous_ = pointer_;
     return tick;
+}
+
+void paint_playback_tick(Bitmap& window, const Bitmap& composed, const Bitmap& skin, const PlaybackTick& tick,
+                         int scale) {
+    const ScreenRect& src = kPlaybackPointerSource;
+    const int w = src.width() * scale;
+    const int h = src.height() * scale;
+    if (tick.erase_previous)
+        copy_block(window, tick.previous.x * scale, tick.previous.y * scale, w, h, composed, tick.previous.x * scale,
+                   tick.previous.y * scale);
+    if (tick.draw_pointer)
+        transparent_block(window, tick.pointer.x * scale, tick.pointer.y * scale, w, h, skin, src.left * scale,
+                          src.top * scale, w, h, kWhite);
 }
 
 std::string work_flow_status_line(const WorkFlow& flow) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/geometry.h"
 #include "platform/host.h"
 
@@ -142,6 +143,13 @@ private:
     double step_x_ = 0, step_y_ = 0;
     Point start_, goal_, pointer_, previous_;
 };
+
+// Shows one playback tick on the window: the composed screen under the old
+// pointer goes back to the window, then the pointer is drawn from the skin
+// image (kPlaybackPointerSource, white transparent) at its new place. All
+// three bitmaps are `scale` times the 240 x 320 screen.
+void paint_playback_tick(Bitmap& window, const Bitmap& composed, const Bitmap& skin, const PlaybackTick& tick,
+                         int scale = 1);
 
 // Saving and loading the buffer by file name inside the folder.
 bool write_work_flow_file(const std::string& folder, std::u16string_view file_name, const WorkFlowBuffer& buffer);
