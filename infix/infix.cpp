@@ -179,6 +179,8 @@ public:
 private:
     int col() const { return static_cast<int>(i_) + 1; }
 
+    // column: index + 1. No character outside the first plane is ever read,
+    // so up to the first failure UTF-16 units and characters agree.
     void fail(int column, const std::u16string& why) {
         if (!ok_) return;
         ok_ = false;
@@ -285,7 +287,8 @@ private:
             ++i_;
             return apply(*n);
         }
-        fail(col(), u"cannot read \"" + std::u16string(1, c) + u"\"");
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && i_ + 1 < s_.size() && s_[i_ + 1] >= 0xDC00 && s_[i_ + 1] <= 0xDFFF;
+        fail(col(), u"cannot read \"" + std::u16string(s_.substr(i_, pair ? 2 : 1)) + u"\"");
     }
 
     int plain_comma() const { return (mode_ == DataMode::Mtx || mode_ == DataMode::Cpl) ? 41 : 0; }

@@ -180,7 +180,7 @@ inline constexpr std::array<AboutControl, 10> kAboutDialogControls{{
 // The four lines of the About text: product and version, web address,
 // authors, release date of the first version.
 inline constexpr std::array<const char16_t*, 4> kAboutLines{
-    u"Zentarix 1.1", u"https://zentarix.example", u"the Zentarix developers", u"08.10.2007"};
+    u"Zentarix version 1.1", u"https://zentarix.example", u"the Zentarix developers", u"08.10.2007"};
 // The lines joined for the multi-line edit box ("\r\n" between lines).
 std::u16string about_text();
 

@@ -103,6 +103,7 @@ TEST(InfixReader, TheFirstUnreadableCharacterIsNamedByItsColumn) {
     struct Case { const char* data; const char* infix; int column; const char* message; };
     const Case cases[] = {
         {"dec", "2+@", 3, "cannot read \"@\" at column 3"},
+        {"dec", "2*\u03C0\u00B7\U0001D466", 5, "cannot read \"\U0001D466\" at column 5"},
         {"dec", "2 3", 3, "a number cannot follow a number at column 3"},
         {"dec", "1.5.2", 4, "a number cannot follow a number at column 4"},
         {"dec", "2*foo(2)", 3, "unknown name \"foo\" at column 3"},

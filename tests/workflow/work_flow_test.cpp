@@ -370,7 +370,7 @@ TEST(WorkFlowText, StatusLineAndAbout) {
     EXPECT_EQ(work_flow_status_line(flow), "workflow: count=4 recording=1 playing=0");
     flow.show_record(host);
     EXPECT_EQ(work_flow_status_line(flow), "workflow: count=4 recording=0 playing=1");
-    EXPECT_EQ(about_text(), u"Zentarix 1.1\r\nhttps://zentarix.example\r\nthe Zentarix developers\r\n08.10.2007");
+    EXPECT_EQ(about_text(), u"Zentarix version 1.1\r\nhttps://zentarix.example\r\nthe Zentarix developers\r\n08.10.2007");
 }
 
 }  // namespace
