@@ -67,6 +67,13 @@ Calculator& CalcSession::calculator() { return parts_->calc; }
 CalcLine calc_line(CalcSession& session, std::string_view text) {
     CalcLine result;
     Calculator& calc = session.parts_->calc;
+    if (text.size() > kCalcTextLimit) {
+        calc.core.clear_error();
+        calc.core.set_error(21);
+        result.line = utf8_from_utf16(result_line(calc));
+        result.status = 1;
+        return result;
+    }
     const std::u16string infix = utf16_from_utf8(text);
     if (blank(infix)) return result;
     InfixResult read = read_infix(infix, calc.core.data_mode());
@@ -98,6 +105,36 @@ CalcLine calc_line(CalcSession& session, std::string_view text) {
 CalcLine calc_line(std::string_view text, const CalcOptions& options) {
     CalcSession session(options);
     return calc_line(session, text);
+}
+
+void print_calc_line(const CalcLine& line, std::FILE* out) {
+    for (const std::string& box : line.boxes) std::fprintf(out, "%s\n", box.c_str());
+    std::fprintf(out, "%s\n", line.line.c_str());
+}
+
+int calc_stream(std::FILE* in, std::FILE* out, const CalcOptions& options) {
+    CalcSession session(options);
+    int status = 0;
+    std::string text;
+    for (;;) {
+        text.clear();
+        int c = 0;
+        // A line longer than the limit keeps one byte more, so calc_line
+        // refuses it; the rest of it is skipped.
+        while ((c = std::fgetc(in)) != EOF && c != '\n')
+            if (text.size() <= kCalcTextLimit) text.push_back(static_cast<char>(c));
+        if (c == EOF && text.empty()) break;
+        const CalcLine line = calc_line(session, text);
+        if (line.line.empty() && line.boxes.empty() && line.status == 0) {
+            if (c == EOF) break;
+            continue;  // a blank line
+        }
+        print_calc_line(line, out);
+        std::fflush(out);
+        if (line.status != 0) status = 1;
+        if (c == EOF) break;
+    }
+    return status;
 }
 
 }  // namespace zx

@@ -11,6 +11,7 @@
 //    column) and counts as a failed line; nothing reaches the calculator.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,9 +50,20 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// Texts longer than this (in bytes) are refused like an overlong code input
+// (error 21) without being read.
+inline constexpr std::size_t kCalcTextLimit = 65536;
+
 // Evaluates one UTF-8 infix text in the session.
 CalcLine calc_line(CalcSession& session, std::string_view text);
 // The same on a fresh calculator made from the options.
 CalcLine calc_line(std::string_view text, const CalcOptions& options);
+
+// Prints the boxes of a line and then its result line, one per line.
+void print_calc_line(const CalcLine& line, std::FILE* out);
+// The batch calculator: one infix text per line of `in` (blank lines are
+// skipped), each printed to `out` as it is computed, "Ans" carrying from line
+// to line. Returns 0 when every line computed, else 1.
+int calc_stream(std::FILE* in, std::FILE* out, const CalcOptions& options);
 
 }  // namespace zx

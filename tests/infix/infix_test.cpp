@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/code_text.h"
@@ -166,6 +167,33 @@ TEST(CalcLine, AnsCarriesFromLineToLineAndFailuresSayWhy) {
     const CalcLine too_long = calc_line(many, CalcOptions{});
     EXPECT_EQ(too_long.status, 1);
     EXPECT_EQ(too_long.line, "error 21 ErrorInputToLong");
+}
+
+// One text per line, blank lines skipped, Ans carried; the status says
+// whether every line computed.
+TEST(CalcLine, TheBatchPrintsOneResultPerLine) {
+    struct Case { std::string in; std::string out; int status; };
+    const Case cases[] = {
+        {"2+3\n\nAns*2\r\n  \nsqrt(Ans+6)", "5\n10\n4\n", 0},
+        {"1+\n2@\n3", "box: Error 20 | Syntax Error\nSyntax Error\ncannot read \"@\" at column 2\n3\n", 1},
+        {"", "", 0},
+        {std::string(kCalcTextLimit + 10, ' ') + "\n7", "error 21 ErrorInputToLong\n7\n", 1},
+    };
+    for (const Case& c : cases) {
+        std::FILE* in = std::tmpfile();
+        std::FILE* out = std::tmpfile();
+        ASSERT_TRUE(in && out);
+        std::fwrite(c.in.data(), 1, c.in.size(), in);
+        std::rewind(in);
+        EXPECT_EQ(calc_stream(in, out, CalcOptions{}), c.status) << c.in.substr(0, 40);
+        std::rewind(out);
+        std::string printed;
+        char buf[256];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) printed.append(buf, n);
+        EXPECT_EQ(printed, c.out) << c.in.substr(0, 40);
+        std::fclose(in);
+        std::fclose(out);
+    }
 }
 
 // Every key of the scientific pad that writes code text, on both function
