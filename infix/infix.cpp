@@ -1,5 +1,6 @@
 #include "infix/infix.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -139,6 +140,7 @@ struct Bracket {
     int comma = 0;            // separator token inside, 0 when none is allowed
     std::u16string suffix;    // code written after the closing bracket
     int column = 0;
+    bool vector = false;      // written as braces; the suffix is the closing brace
 };
 
 class Reader {
@@ -165,7 +167,7 @@ public:
         }
         if (ok_ && !complete_) {
             for (const Bracket& b : stack_)
-                if (!b.suffix.empty()) {
+                if (!b.suffix.empty() && !b.vector) {
                     fail(b.column, u"the bracket opened here is not closed");
                     break;
                 }
@@ -246,6 +248,18 @@ private:
         return j < s_.size() && (is_digit(s_[j]) || is_letter(s_[j]) || s_[j] == u'.' || s_[j] == u'\u03C0');
     }
 
+    // A comma at the level of the bracket just opened, before it closes.
+    bool comma_inside() const {
+        int depth = 0;
+        for (std::size_t j = i_; j < s_.size(); ++j) {
+            const char16_t c = s_[j];
+            if (c == u'(' || c == u'{') ++depth;
+            else if ((c == u')' || c == u'}') && --depth < 0) return false;
+            else if (c == u',' && depth == 0) return true;
+        }
+        return false;
+    }
+
     void push(Bracket b) {
         b.column = start_ + 1;
         stack_.push_back(std::move(b));
@@ -259,6 +273,12 @@ private:
         switch (c) {
         case u'(':
             ++i_;
+            // (1,2,3) in the vector type is the vector the result line shows:
+            // the keys write it in braces.
+            if (mode_ == DataMode::Vct && comma_inside()) {
+                push(Bracket{false, false, 41, op(39), 0, true});
+                return emit(op(38), Prev::Open);
+            }
             push(Bracket{false, false, plain_comma(), {}, 0});
             return emit(op(36), Prev::Open);
         case u')':
@@ -310,10 +330,11 @@ private:
                                    (stack_.back().brace ? u"brace" : u"bracket") + u" opened at column " +
                                    decimal(stack_.back().column));
         if (pending_) return fail(col(), name_text(pending_) + u" needs a number or a bracket");
-        const std::u16string suffix = stack_.back().suffix;
+        const Bracket b = std::move(stack_.back());
         stack_.pop_back();
         ++i_;
-        out_ += op(brace ? 39 : 37) + suffix;
+        if (b.vector) out_ += b.suffix;  // the closing brace
+        else out_ += op(brace ? 39 : 37) + b.suffix;
         prev_ = Prev::Operand;
         prev_number_ = prev_unit_ = false;
     }
@@ -399,11 +420,24 @@ private:
             return emit_operand(u":" + std::u16string(w), false);
         if (w == u"E" || (w.size() == 2 && w[0] == u'E' && is_digit(w[1])))
             return emit_operand(u":" + std::u16string(w), false);
-        if (w == u"j" || w == u"i" || w == u"k" || w == u"J" || w == u"I" || w == u"K") {
+        // j, i, k, also with the number written after them as the result
+        // line shows it ("11+j2.5").
+        if (std::u16string_view(u"jikJIK").find(w[0]) != std::u16string_view::npos &&
+            std::all_of(w.begin() + 1, w.end(), is_digit)) {
             const char16_t lower = static_cast<char16_t>(w[0] | 0x20);
-            if (mode_ == DataMode::Cpl && lower != u'k') return emit_operand(u":Dj", false, true);
-            if (mode_ == DataMode::Vct) return emit_operand(u":D" + std::u16string(1, lower), false, true);
-            return fail(at, u"\"" + std::u16string(w) + u"\" is read only in the complex and vector data types");
+            const bool taken = (mode_ == DataMode::Cpl && lower != u'k') || mode_ == DataMode::Vct;
+            if (!taken)
+                return fail(at, u"\"" + std::u16string(1, w[0]) + u"\" is read only in the complex and vector data types");
+            std::u16string token = u":D";
+            token += mode_ == DataMode::Cpl ? u'j' : lower;
+            token.append(w.substr(1));
+            if (w.size() > 1 && i_ + 1 < s_.size() && s_[i_] == u'.' && is_digit(s_[i_ + 1])) {
+                std::size_t k = i_ + 1;
+                while (k < s_.size() && is_digit(s_[k])) ++k;
+                token.append(s_.substr(i_, k - i_));
+                i_ = k;
+            }
+            return emit_operand(token, false, true);
         }
         fail(at, u"unknown name \"" + std::u16string(w) + u"\"");
     }
