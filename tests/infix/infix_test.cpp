@@ -215,8 +215,7 @@ TEST(InfixWriter, EveryScientificKeyRoundTrips) {
                 ShellState shell;
                 KeypadState pad;
                 KeyTarget target{core, engine, code};
-                target.defining_function = true;  // the argument key writes ":E"
-                shell.pad_layout = PadLayout::Scientific;
+                target.owner = InputOwner::ListCode;  // the argument key writes ":E"
                 core.pad_layout = 1;
                 core.settings[kSetDataMode] = static_cast<int32_t>(mode);
                 shell.function_page = page;
