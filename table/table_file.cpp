@@ -169,6 +169,17 @@ void load_table_file(const std::string& folder, std::u16string_view name, TableS
     t.modified = false;
 }
 
+void open_table_file(const std::string& folder, const TableChoice& choice, TableState& t) {
+    t.kind = choice.kind;
+    t.mode = mode_of_kind(choice.kind);
+    t.input_mode = InputMode::Direct;
+    t.title_design = false;
+    t.function_editing = false;
+    t.selected_function = 0;
+    t.show_positions = false;
+    load_table_file(folder, choice.file_name, t);
+}
+
 TableChoice choose_plain_table(const TableState& t) {
     if (t.kind != TableKind::Plain || t.file_name.empty()) return TableChoice{u"table.tbf", TableKind::Plain};
     return TableChoice{t.file_name, TableKind::Plain};

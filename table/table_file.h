@@ -43,6 +43,12 @@ bool save_table_file(const std::string& folder, std::u16string_view name, TableS
 // name is kept in t.file_name and t.modified is cleared.
 void load_table_file(const std::string& folder, std::u16string_view name, TableState& t);
 
+struct TableChoice;
+// Opens the table screen's model for a choice: kind, the kind's mode,
+// "Direct input data", no function editing, positions not shown, then the
+// file is loaded.
+void open_table_file(const std::string& folder, const TableChoice& choice, TableState& t);
+
 // The file and kind the table calculator starts with.
 struct TableChoice {
     std::u16string file_name;

@@ -323,9 +323,19 @@ void store_text_line(Calculator& calc, TableState& t) {
 void load_text_line_for_selection(Calculator& calc, const TableState& t) {
     if (!cell_accepts_input(t)) return;
     const bool data_modes = t.mode == TableMode::CalculData || t.mode == TableMode::Statistic;
-    if (!data_modes && t.mode != TableMode::BuyList) return;
     if (t.input_mode == InputMode::Calcul) calc.engine.text_line = std::u16string(t.cell(t.current_row, t.current_col));
     else if (t.input_mode == InputMode::Direct && data_modes) calc.engine.text_line.clear();
+}
+
+void select_cell(Calculator& calc, TableState& t, int row, int col) {
+    t.current_row = row < 0 ? 0 : row >= t.rows + 2 ? t.rows : row;
+    t.current_col = col < 0 ? 0 : col >= t.cols + 2 ? t.cols : col;
+    load_text_line_for_selection(calc, t);
+}
+
+void scroll_table(TableState& t, int rows_delta, int cols_delta) {
+    t.first_visible_row = std::clamp(t.first_visible_row + rows_delta, 0, std::max(t.rows, 0));
+    t.first_visible_col = std::clamp(t.first_visible_col + cols_delta, 0, std::max(t.cols, 0));
 }
 
 int fill_from_matrix(Calculator& calc, TableState& t, const Value& matrix) {

@@ -127,10 +127,18 @@ void clear_cell(Calculator& calc, TableState& t);
 void delete_last_char(Calculator& calc, TableState& t);
 void append_to_cell(TableState& t, std::u16string_view text);
 void store_text_line(Calculator& calc, TableState& t);
-// Selecting a data cell in modes 0 and 3 loads the text line: the cell's text
-// with "Calcul input data", empty with "Direct input data". In the buy list
-// every cell that takes input loads its text with "Calcul input data".
+// Selecting a cell that takes input loads the text line: the cell's text
+// with "Calcul input data" (in every mode, so the stale line never
+// overwrites the cell), empty with "Direct input data" in modes 0 and 3.
 void load_text_line_for_selection(Calculator& calc, const TableState& t);
+
+// Selects the cell under the pen: a row beyond the grid becomes the last
+// data row, a column beyond it the last data column; then the text line is
+// loaded as above.
+void select_cell(Calculator& calc, TableState& t, int row, int col);
+// Moves the first visible row and column by the deltas, within 0..rows and
+// 0..cols.
+void scroll_table(TableState& t, int rows_delta, int cols_delta);
 
 // A matrix result shown as a table: the matrix's size, every element
 // formatted in decimal, (0,0) selected.

@@ -157,6 +157,22 @@ TEST_F(TableFile, AMissingFileIsCreatedEmptyAndLoadsAsAnEmptyTable) {
     EXPECT_EQ(t.rows, 0);
 }
 
+TEST_F(TableFile, OpeningAChoiceSetsKindModeAndInput) {
+    grid(2, 2);
+    t.kind = TableKind::Statistic;
+    ASSERT_TRUE(save_table_file(dir.path(), u"buylist", t));
+    TableState opened;
+    opened.input_mode = InputMode::Calcul;
+    opened.function_editing = true;
+    open_table_file(dir.path(), choose_opened_table(u"buy"), opened);
+    EXPECT_EQ(opened.kind, TableKind::BuyList);
+    EXPECT_EQ(opened.mode, TableMode::BuyList);
+    EXPECT_EQ(opened.input_mode, InputMode::Direct);
+    EXPECT_FALSE(opened.function_editing);
+    EXPECT_EQ(opened.rows, 2);
+    EXPECT_EQ(opened.cell(0, 0), u"buylist");
+}
+
 TEST(TableChoice, NamesDecideTheKind) {
     struct Case {
         const char16_t* name;

@@ -252,6 +252,27 @@ TEST_F(TableModel, TypingClearingAndTheTextLine) {
     EXPECT_EQ(utf8_from_utf16(calc.engine.text_line), "item");
 }
 
+TEST_F(TableModel, SelectingAndScrolling) {
+    grid(3, 2);
+    t.set_cell(3, 2, u"42");
+    t.input_mode = InputMode::Calcul;
+    select_cell(calc, t, 9, 9);  // beyond the grid: the last data cell
+    EXPECT_EQ(t.current_row, 3);
+    EXPECT_EQ(t.current_col, 2);
+    EXPECT_EQ(utf8_from_utf16(calc.engine.text_line), "42");
+    select_cell(calc, t, 4, 0);  // the "new" row stays selectable
+    EXPECT_EQ(t.current_row, 4);
+    t.input_mode = InputMode::Direct;
+    select_cell(calc, t, 1, 1);
+    EXPECT_TRUE(calc.engine.text_line.empty());
+    scroll_table(t, 5, -1);
+    EXPECT_EQ(t.first_visible_row, 3);
+    EXPECT_EQ(t.first_visible_col, 0);
+    scroll_table(t, -1, 9);
+    EXPECT_EQ(t.first_visible_row, 2);
+    EXPECT_EQ(t.first_visible_col, 2);
+}
+
 TEST_F(TableModel, AMatrixFillsTheTable) {
     Value m{};
     m.rows = 2;
