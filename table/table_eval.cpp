@@ -296,7 +296,11 @@ double Evaluator::evaluate(std::u16string& text) {
 
 Outcome Evaluator::run(int number, int row, int col, bool nested) {
     if (number < 1 || number > t_.function_count) return Outcome::Done;
-    const std::u16string text = t_.functions[static_cast<size_t>(number - 1)];
+    // Typed digits are tokens of their own until they are joined, as the
+    // equals key joins them; the cell numbers substituted later never are.
+    std::u16string text = t_.functions[static_cast<size_t>(number - 1)];
+    merge_number_tokens(text);
+    apply_si_prefixes(text);
     const std::vector<Tok> toks = split(text);
     const Captures cap = capture(toks);
 

@@ -125,6 +125,21 @@ TEST_F(TableEval, ReferencedCellsEnterAsNumbers) {
     EXPECT_EQ(cell(1, 1), "milk");
 }
 
+TEST_F(TableEval, TypedDigitsAreJoinedLikeTheEqualsKeyJoinsThem) {
+    grid(2, 2);
+    row(1, {u"r", u"3", u""});
+    row(2, {u"s", u"3", u""});
+    // "12" and "1" typed key by key, in the expression and in a reference.
+    t.functions[0] = table_code("D(0,1)=(,F(D(0,0)*") + u":D1:D2" + table_code("+D(0,") + u":D0" + table_code(")))");
+    t.functions[1] = table_code("D(1,1)=(,F(D(") + u":D0:O1:D1" + table_code(",0)+") + u":D2:D.:D5" + table_code("))");
+    t.function_count = 2;
+    place(1, 1, 1);
+    place(1, 1, 2);
+    EXPECT_EQ(calculate_all(calc, t), 1);
+    EXPECT_EQ(cell(1, 2), "39");
+    EXPECT_EQ(cell(2, 2), "5.5");  // D(0+1,0) is table row 2, column 1: "3"
+}
+
 TEST_F(TableEval, ReadsOutsideTheGridAreZero) {
     grid(2, 2);
     row(1, {u"r", u"4", u""});
