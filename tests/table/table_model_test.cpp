@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "numeric/value.h"
+#include "table/table_command.h"
+#include "table/table_eval.h"
 #include "table/table_print.h"
 #include "tests/table/table_fixture.h"
 
@@ -342,6 +344,36 @@ TEST_F(TableModel, PrintLines) {
     EXPECT_EQ(print_cell(t, 0, 0), "cell 0 0: Table");
     EXPECT_EQ(print_function(t, 1), "function 1: :O107:O36:D0:O41:D0:O37:O5:O36:O41:O110:O36:D1:O37:O37");
     EXPECT_EQ(print_function(t, 2), "function 2: ");
+}
+
+TEST_F(TableModel, CommandsBuildAFunctionFromItsTemplates) {
+    grid(3, 3);
+    row(1, {u"a", u"2", u"3"});
+    // "Cell Function", then the product typed into its F brackets.
+    ASSERT_EQ(table_command(calc, t, 41), 1);
+    EXPECT_TRUE(t.function_editing);
+    EXPECT_EQ(hint(), "(row,col)");
+    EXPECT_EQ(calc.code.text, table_code("D(r,c)=(,F())"));
+    calc.code.text = table_code("D(r,c)=(,F(D(r,0)*D(r,1)))");
+    EXPECT_EQ(table_command(calc, t, 9), 1);  // add
+    EXPECT_EQ(t.function_count, 1);
+    EXPECT_EQ(table_command(calc, t, 9), 0);  // no longer editing
+    ASSERT_EQ(table_command(calc, t, 43), 1);
+    EXPECT_EQ(calc.code.text, table_code("R(,,)"));
+    calc.code.text = table_code("R(0,rMax,1)");
+    table_command(calc, t, 9);
+    select(0, 3);
+    EXPECT_EQ(table_command(calc, t, 35, 2), 1);  // edit function 2 and place it here
+    EXPECT_EQ(table_command(calc, t, 28), 1);
+    EXPECT_EQ(table_command(calc, t, 39), 1);
+    EXPECT_EQ(cell(1, 3), "6");
+    EXPECT_EQ(table_command(calc, t, 45), 1);
+    EXPECT_EQ(table_command(calc, t, 51), 1);  // cancel
+    EXPECT_TRUE(calc.code.text.empty());
+    EXPECT_FALSE(t.function_editing);
+    EXPECT_EQ(table_command(calc, t, 30), 1);
+    EXPECT_EQ(t.input_mode, InputMode::Calcul);
+    EXPECT_EQ(table_command(calc, t, 99), 0);
 }
 
 TEST_F(TableModel, AnEmptyTableShowsAsOneRowAndOneColumn) {
