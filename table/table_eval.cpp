@@ -427,6 +427,10 @@ void finish(Calculator& calc, Evaluator& ev) {
 int run_placements(Calculator& calc, TableState& t, bool targets_only, bool all) {
     const int row = t.current_row;
     const int col = t.current_col;
+    // Cells hold decimal texts: they are calculated in decimal whatever data
+    // mode the calculator is in, so a hexadecimal mode never reads "12.5".
+    const int32_t data_mode = calc.core.settings[kSetDataMode];
+    calc.core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec);
     Evaluator ev(calc, t);
     int result = 1;
     t.modified = true;
@@ -444,6 +448,7 @@ int run_placements(Calculator& calc, TableState& t, bool targets_only, bool all)
     }
     t.current_row = row;
     t.current_col = col;
+    calc.core.settings[kSetDataMode] = data_mode;
     finish(calc, ev);
     return result;
 }

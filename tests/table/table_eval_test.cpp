@@ -35,6 +35,13 @@ TEST_F(TableEval, RowFunctionWritesEachRowsProduct) {
     EXPECT_EQ(t.current_col, 3);
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_TRUE(calc.code.text.empty());
+
+    // The cells are decimal whatever data mode the calculator is in.
+    calc.core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Hex);
+    t.set_cell(1, 1, u"12");
+    calculate_row(calc, t);
+    EXPECT_EQ(cell(1, 3), "36");
+    EXPECT_EQ(calc.core.data_mode(), DataMode::Hex);
 }
 
 TEST_F(TableEval, TargetOnTheTitleRowStopsTheWholeCalculation) {
