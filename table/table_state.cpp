@@ -136,18 +136,14 @@ void normalize_empty_table(TableState& t) {
     if (t.rows > 0 && t.cols > 0) return;
     const int old_rows = t.rows;
     const int old_cols = t.cols;
-    const int rows = std::max(t.rows, 1);
-    const int cols = std::max(t.cols, 1);
     const bool modified = t.modified;
-    if (old_rows == 0 && old_cols == 0) {
-        set_default_grid(t, rows, cols);
-        t.first_visible_row = t.first_visible_col = 0;
-    } else {
-        // Keep the dimension that is there: its titles and cells stay.
-        rebuild(t, rows, cols, [&](int i, int k) {
-            return (i <= old_rows && k <= old_cols) ? CellPos{i, k} : CellPos{-1, -1};
-        });
-    }
+    // The dimension that is there keeps its titles and cells; so does the
+    // corner, which holds the file's name after loading.
+    rebuild(t, std::max(t.rows, 1), std::max(t.cols, 1), [&](int i, int k) {
+        const bool kept = i <= old_rows && k <= old_cols && !t.cell(i, k).empty();
+        return kept ? CellPos{i, k} : CellPos{-1, -1};
+    });
+    if (old_rows == 0 && old_cols == 0) t.first_visible_row = t.first_visible_col = 0;
     t.modified = modified;
     clamp_selection(t);
 }

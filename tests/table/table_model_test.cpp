@@ -377,10 +377,17 @@ TEST_F(TableModel, CommandsBuildAFunctionFromItsTemplates) {
 }
 
 TEST_F(TableModel, AnEmptyTableShowsAsOneRowAndOneColumn) {
+    normalize_empty_table(t);  // never set up at all
+    EXPECT_EQ(cell(0, 0), "Table");
+    t = TableState{};
+    set_default_grid(t, 0, 0);
+    t.set_cell(0, 0, u"fresh");  // the loaded file's name
     normalize_empty_table(t);
     EXPECT_EQ(t.rows, 1);
     EXPECT_EQ(t.cols, 1);
-    EXPECT_EQ(cell(0, 0), "Table");
+    EXPECT_EQ(cell(0, 0), "fresh");
+    EXPECT_EQ(cell(0, 1), "col0");
+    EXPECT_EQ(cell(2, 0), "new");
     t = TableState{};
     t.rows = 0;
     t.cols = 3;
