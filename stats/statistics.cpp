@@ -1,5 +1,6 @@
 #include "stats/statistics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "engine/code_text.h"
 #include "engine/number_text.h"
 #include "numeric/matrix.h"
+#include "platform/text.h"
 #include "table/table_eval.h"
 #include "table/table_state.h"
 
@@ -164,14 +166,37 @@ std::vector<FormulaItem> formula_template(int model) {
     }
 }
 
+// A coefficient as the formula's number token: the decimal text of the
+// result line, unless the precision would round away its digits (0.0000012
+// at five decimals is "0"); then the exponent form with as many digits. A
+// coefficient whose term stays below the rounding noise of the data
+// (noise: the smallest size that counts) is 0.
+std::u16string coefficient(const Calculator& calc, double x, double noise) {
+    if (x == 0 || std::fabs(x) <= noise) return u"0";
+    std::u16string text = decimal(calc, x);
+    double back = 0;
+    if (cell_number(text, back) && std::fabs(back - x) <= 1e-5 * std::fabs(x)) return text;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*e", std::clamp(calc.core.precision, 5, 14), x);
+    return ascii_to_u16(buf);
+}
+
 void write_formula(Calculator& calc, const StatsState& s, int model) {
     std::u16string text;
     bool abs_b = false, abs_c = false;
+    // The noise floor of a term of size |coefficient| * scale next to the
+    // values it adds up to; a and b that multiply (e^a, e^b) have none.
+    const double v_size = std::max(std::fabs(s.min_v), std::fabs(s.max_v));
+    const double u_size = std::max(std::fabs(s.min_u), std::fabs(s.max_u));
+    const auto floor_for = [&](double term) { return term > 0 ? 1e-12 * v_size / term : 0.0; };
+    const double noise_a = (model == 0 || model == 2 || model == 5) ? floor_for(1.0) : 0.0;
+    const double noise_b = model == 4 ? 0.0 : floor_for(u_size);
+    const double noise_c = floor_for(u_size * u_size);
     for (const FormulaItem& item : formula_template(model)) {
         switch (item.kind) {
-            case FormulaItem::A: text += u":D" + decimal(calc, s.a); break;
-            case FormulaItem::B: text += u":D" + decimal(calc, abs_b ? std::fabs(s.b) : s.b); break;
-            case FormulaItem::C: text += u":D" + decimal(calc, abs_c ? std::fabs(s.c) : s.c); break;
+            case FormulaItem::A: text += u":D" + coefficient(calc, s.a, noise_a); break;
+            case FormulaItem::B: text += u":D" + coefficient(calc, abs_b ? std::fabs(s.b) : s.b, noise_b); break;
+            case FormulaItem::C: text += u":D" + coefficient(calc, abs_c ? std::fabs(s.c) : s.c, noise_c); break;
             case FormulaItem::E: text += u":De"; break;
             case FormulaItem::X: text += u":x"; break;
             case FormulaItem::Op: {

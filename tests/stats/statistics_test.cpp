@@ -69,6 +69,13 @@ TEST_F(Statistics, StraightLineFormulas) {
     EXPECT_EQ(print_stats(s), "stats: n=2 su=3 sv=4 a=5 b=-2 c=0");
 }
 
+TEST_F(Statistics, SmallCoefficientsKeepTheirDigits) {
+    data({{u"1", u"3"}, {u"2", u"3.0000024"}});  // b = 0.0000024, five decimals would say 0
+    EXPECT_EQ(formula(2), ":D3:O1:D2.40000e-06:O3:x");
+    data({{u"0", u"0"}, {u"1", u"-0"}});
+    EXPECT_EQ(formula(2), ":D0:O1:D0:O3:x");  // never "-0"
+}
+
 TEST_F(Statistics, TransformedModels) {
     const double e = std::exp(1.0);
     data({{u"1", u"2.718281828459045"}, {u"2", u"7.38905609893065"}});
