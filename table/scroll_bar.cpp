@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "table/table_state.h"
+
 namespace zx {
 
 namespace {
@@ -127,6 +129,17 @@ bool bar_pen_up(ScrollBar& b, int x, int y) {
         return b.position != before;
     }
     return bar_step(b, part);
+}
+
+void layout_table_bar(ScrollBar& b, const TableState& t) {
+    b.visible = true;
+    b.vertical = true;
+    layout(b, kTableBarRect, std::max(t.rows, 0) + kTablePageRows, kTablePageRows);
+    set_position(b, t.first_visible_row);
+}
+
+void follow_table_bar(const ScrollBar& b, TableState& t) {
+    t.first_visible_row = std::clamp(b.position, 0, std::max(t.rows, 0));
 }
 
 }  // namespace zx

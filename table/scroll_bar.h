@@ -57,4 +57,14 @@ bool bar_step(ScrollBar& bar, BarPart part);
 // step when the pen is still on the bar. The held part is forgotten. Returns whether the position changed.
 bool bar_pen_up(ScrollBar& bar, int x, int y);
 
+struct TableState;
+
+// The table's row bar beside its grid, (225, 14) to (240, 96): the row
+// count plus 4 lines, 4 of them at once, at the first visible row.
+constexpr BarRect kTableBarRect{225, 14, 239, 95};
+constexpr int kTablePageRows = 4;
+void layout_table_bar(ScrollBar& bar, const TableState& t);
+// After a step or a drag: the bar's position becomes the first visible row.
+void follow_table_bar(const ScrollBar& bar, TableState& t);
+
 }  // namespace zx

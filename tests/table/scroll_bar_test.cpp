@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "table/scroll_bar.h"
+#include "table/table_state.h"
 
 namespace zx {
 namespace {
@@ -93,6 +94,23 @@ TEST(ScrollBar, DraggingTheThumbStopsAtBothEnds) {
     bar_pen_up(b, 230, 40);
     EXPECT_EQ(b.pressed, BarPart::None);
     EXPECT_FALSE(bar_drag(b, 230, 60));  // no thumb held any more
+}
+
+TEST(ScrollBar, TheTableBarScrollsItsRows) {
+    TableState t;
+    ASSERT_TRUE(set_default_grid(t, 10, 2));
+    t.first_visible_row = 3;
+    ScrollBar b;
+    layout_table_bar(b, t);
+    EXPECT_TRUE(b.visible);
+    EXPECT_EQ(b.total, 14);
+    EXPECT_EQ(b.position, 3);
+    for (int k = 0; k < 5; ++k) bar_step(b, BarPart::TrackAfter);
+    follow_table_bar(b, t);
+    EXPECT_EQ(t.first_visible_row, 10);  // the last data row at the top, no further
+    bar_step(b, BarPart::FirstArrow);
+    follow_table_bar(b, t);
+    EXPECT_EQ(t.first_visible_row, 9);
 }
 
 }  // namespace
