@@ -148,6 +148,27 @@ void normalize_empty_table(TableState& t) {
     clamp_selection(t);
 }
 
+void set_table_mode(TableState& t, TableMode mode) {
+    t.mode = mode;
+    t.title_design = mode == TableMode::TitleDesign;
+    if (t.title_design) {
+        t.function_editing = false;
+        t.input_mode = InputMode::None;
+    }
+}
+
+bool toggle_buy_list_titles(TableState& t) {
+    if (!t.title_design) {
+        t.saved_input_mode = t.input_mode;
+        t.title_design = true;
+        t.input_mode = InputMode::Direct;
+    } else {
+        t.title_design = false;
+        t.input_mode = t.saved_input_mode;
+    }
+    return t.title_design;
+}
+
 int grow_table(Calculator& calc, TableState& t, int new_rows, int new_cols) {
     new_rows = std::max(new_rows, t.rows);
     new_cols = std::max(new_cols, t.cols);

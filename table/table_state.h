@@ -64,6 +64,7 @@ struct TableState {
     TableMode mode = TableMode::CalculData;
     InputMode input_mode = InputMode::Direct;
     bool title_design = false;
+    InputMode saved_input_mode = InputMode::Direct;  // while the buy list edits its titles
     int first_visible_row = 0;
     int first_visible_col = 0;
     bool show_positions = false;
@@ -111,6 +112,14 @@ bool set_default_grid(TableState& t, int rows, int cols);
 // raised to 1 with default labels, the other kept. The screen calls it before
 // drawing.
 void normalize_empty_table(TableState& t);
+
+// The mode popup: "Title design" also sets the title-design flag, ends
+// function editing and leaves the input mode; the other modes clear the flag.
+void set_table_mode(TableState& t, TableMode mode);
+// The buy list's "title" button: on, it keeps the input mode, sets the
+// title-design flag and "Direct input data"; off, it brings the kept input
+// mode back. Returns whether title editing is on.
+bool toggle_buy_list_titles(TableState& t);
 
 // Structural edits. They return 1 when the grid changed, 0 when nothing
 // happened; a refused size sets the hint text "Stack overflow".

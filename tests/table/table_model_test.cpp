@@ -275,6 +275,22 @@ TEST_F(TableModel, SelectingAndScrolling) {
     EXPECT_EQ(t.first_visible_col, 2);
 }
 
+TEST_F(TableModel, ModesAndTheBuyListsTitleButton) {
+    t.function_editing = true;
+    set_table_mode(t, TableMode::TitleDesign);
+    EXPECT_TRUE(t.title_design);
+    EXPECT_FALSE(t.function_editing);
+    EXPECT_EQ(t.input_mode, InputMode::None);
+    set_table_mode(t, TableMode::CalculData);
+    EXPECT_FALSE(t.title_design);
+
+    t.input_mode = InputMode::Calcul;
+    EXPECT_TRUE(toggle_buy_list_titles(t));
+    EXPECT_EQ(t.input_mode, InputMode::Direct);
+    EXPECT_FALSE(toggle_buy_list_titles(t));
+    EXPECT_EQ(t.input_mode, InputMode::Calcul);
+}
+
 TEST_F(TableModel, AMatrixFillsTheTable) {
     Value m{};
     m.rows = 2;
