@@ -237,7 +237,7 @@ private:
     Calculator& calc_;
     TableState& t_;
     int first_error_ = 0;
-    std::map<int, double> sums_;  // running totals by cell slot
+    std::map<int, double> sums_;  // running totals by cell slot, for one evaluation
 };
 
 Outcome Evaluator::title_line_error() {
@@ -322,6 +322,7 @@ Outcome Evaluator::run(int number, int row, int col, bool nested) {
 
 Outcome Evaluator::run_cells(const std::u16string& text, const std::vector<Tok>& toks, const Captures& cap, int row,
                              int col) {
+    sums_.clear();  // every sum starts afresh in each evaluation
     const Frame frame{row, col, t_.rows, t_.cols};
     const Values target = parse_values(toks, cap.target, frame);
     Values rr = parse_values(toks, cap.row_range, frame);
