@@ -11,6 +11,7 @@
 #include "platform/font.h"
 #include "platform/png.h"
 #include "tools/painters.h"
+#include "tools/table_templates.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     for (const auto& g : zx::paint::group_designs()) ok = ok && picture(g.file, zx::paint::paint_skin(fonts, g));
     outputs.push_back(Output{"groupdata.dat", utf16le(zx::paint::group_data_text())});
     outputs.push_back(Output{"groupnr.dat", utf16le(zx::paint::group_numbers_text())});
+    for (const auto& [name, text] : zx::paint::table_templates()) outputs.push_back(Output{name, utf16le(text)});
     for (const Output& o : outputs) ok = ok && zx::replace_file(zx::join_path(folder, o.name), o.bytes);
     const std::string src = embedded_source(outputs);
     ok = ok && zx::replace_file(zx::join_path(folder, "embedded_files.cpp"), std::vector<std::uint8_t>(src.begin(), src.end()));
