@@ -28,6 +28,32 @@ std::string binary() {
     return std::string(dir ? dir : ".") + "/app/zentarix";
 }
 
+// The binary as a user without rights can run it: the build tree may sit in a
+// folder only its owner can enter (a fresh clone under a private temporary
+// folder), so a copy goes to a folder everyone may enter.
+struct PlainUserCopy {
+    std::string dir, path;
+    PlainUserCopy() {
+        char name[] = "/tmp/zx_plain_user_XXXXXX";
+        if (!::mkdtemp(name)) return;
+        dir = name;
+        ::chmod(name, 0755);
+        std::error_code ec;
+        std::filesystem::copy_file(binary(), dir + "/zentarix", ec);
+        if (!ec && ::chmod((dir + "/zentarix").c_str(), 0755) == 0) path = dir + "/zentarix";
+    }
+    ~PlainUserCopy() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+const std::string& plain_user_binary() {
+    static const PlainUserCopy copy;
+    static const std::string fallback = binary();
+    return copy.path.empty() ? fallback : copy.path;
+}
+
 std::string read_all(const std::string& path) {
     std::vector<std::uint8_t> b;
     read_file_bytes(path, b, 1 << 24);
@@ -55,7 +81,8 @@ RunResult run_headless(const std::string& folder, const std::string& script,
     TempFolder io;
     ::chmod(io.path().c_str(), 0777);
     write_all(io.file("in"), script);
-    std::vector<std::string> args = {binary(), "--headless", "--folder", folder};
+    const bool drop_rights = o.plain_user && ::geteuid() == 0;
+    std::vector<std::string> args = {drop_rights ? plain_user_binary() : binary(), "--headless", "--folder", folder};
     args.insert(args.end(), extra.begin(), extra.end());
     int go[2];
     if (::pipe(go) != 0) return {};
