@@ -14,10 +14,14 @@ std::string zentarix_binary() {
 }
 
 BinaryRun run_binary(const std::vector<std::string>& args, const std::string& input, const BinaryEnv& env) {
+    return run_program(zentarix_binary(), args, input, env);
+}
+
+BinaryRun run_program(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                      const BinaryEnv& env) {
     BinaryRun r;
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return r;
-    const std::string path = zentarix_binary();
     std::vector<std::string> argv_text = {path};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<char*> argv;

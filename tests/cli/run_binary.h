@@ -24,5 +24,8 @@ std::string zentarix_binary();
 
 BinaryRun run_binary(const std::vector<std::string>& args, const std::string& input = {},
                      const BinaryEnv& env = {});
+// The same for any program (a path).
+BinaryRun run_program(const std::string& path, const std::vector<std::string>& args,
+                      const std::string& input = {}, const BinaryEnv& env = {});
 
 }  // namespace zx::test

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -52,6 +53,7 @@ protected:
         window_.reset();
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("XDG_PICTURES_DIR");
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
 
     // Opens the window and lets the splash run out.
@@ -219,6 +221,7 @@ TEST(PicturesFolder, XdgThenPicturesInHomeThenTheProgramFolder) {
     EXPECT_EQ(zx::pictures_folder("/prog"), zx::join_path(home, "Pictures"));
     unsetenv("XDG_PICTURES_DIR");
     if (old_home) setenv("HOME", saved_home.c_str(), 1);
+    std::filesystem::remove_all(root);
 }
 
 // A display that does not answer ends the start at once with the
@@ -235,6 +238,7 @@ TEST(DesktopStart, WithoutADisplayThatAnswersExitsWithStatus2) {
         EXPECT_NE(r.err.find("no display for the window"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("XDG"), std::string::npos) << r.err;
     }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
