@@ -164,18 +164,17 @@ bool start_video(std::string& error) {
         return false;
     }
     std::vector<const char*> drivers;
+    if (env_set("DISPLAY")) drivers.push_back("x11");  // first, as SDL itself orders them
     if (env_set("WAYLAND_DISPLAY")) drivers.push_back("wayland");
-    if (env_set("DISPLAY")) drivers.push_back("x11");
     for (const char* driver : drivers) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
     const char* display = std::getenv("DISPLAY");
-    error = drivers.empty() ? std::string("no display for the window; use --headless")
-                            : std::string("no display for the window (") +
-                                  (display && *display ? std::string("DISPLAY=") + display + " does not answer"
-                                                       : std::string("the Wayland display does not answer")) +
-                                  "); use --headless";
+    if (drivers.empty()) error = "no display for the window; use --headless";
+    else if (display && *display) error = std::string("no display for the window (DISPLAY=") + display +
+                                          " does not answer); use --headless";
+    else error = "no display for the window (the Wayland display does not answer); use --headless";
     return false;
 }
 

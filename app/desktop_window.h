@@ -3,9 +3,9 @@
 //
 // Key ideas:
 //  - open() finds a display that answers: the driver SDL_VIDEODRIVER names,
-//    else Wayland when WAYLAND_DISPLAY is set and X11 when DISPLAY is. SDL's
-//    invisible fallbacks are never taken on their own, so a display that
-//    does not answer ends the start with the no-display message.
+//    else X11 when DISPLAY is set, then Wayland when WAYLAND_DISPLAY is.
+//    SDL's invisible fallbacks are never taken on their own, so a display
+//    that does not answer ends the start with the no-display message.
 //  - The zoom is the largest up to the one asked for that fits the usable
 //    screen; a smaller one is said on stderr.
 //  - pump() is one turn of the loop: wait for an event or the next timer,
