@@ -36,6 +36,12 @@ std::string copy_text(const Shell& shell) { return utf8_from_utf16(result_line(s
 bool paste_infix(Shell& shell, std::string_view text) {
     Calculator& calc = shell.calculator();
     if (calc.core.text_input || !types_on_code_input(calc.input_owner)) return false;
+    if (calc.core.settings[kSetRunMode] == 1) {
+        // The step run works on the number being typed, not on a code text.
+        notify_user(calc, u"Info", u"Pasting works in the normal run only");
+        shell.show_screen();
+        return false;
+    }
     const InfixResult read = read_infix_part(utf16_from_utf8(text), calc.core.data_mode());
     if (!read.ok) {
         notify_user(calc, u"Info", read.message);

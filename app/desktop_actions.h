@@ -21,7 +21,8 @@ std::string copy_text(const Shell& shell);
 // would, and redraws. A text the reader cannot take shows its message
 // through the message routine and changes nothing; one that would make the
 // code input too long is refused whole with error 21, as the keys refuse a
-// token. False when nothing was inserted.
+// token. The step run, which has no code text to type on, refuses with a
+// message. False when nothing was inserted.
 bool paste_infix(Shell& shell, std::string_view text);
 
 // Where Ctrl+S puts its pictures: $XDG_PICTURES_DIR (made when missing),

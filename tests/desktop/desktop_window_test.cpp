@@ -146,6 +146,17 @@ TEST_F(Window, AnUnreadablePasteShowsItsMessageAndChangesNothing) {
     pump();
     EXPECT_EQ(report(shell(), "code"), "code: :D7:O1:D1");
     EXPECT_EQ(report(shell(), "error"), "error: 21 ErrorInputToLong");
+
+    // The step run types on no code text: a box says so and takes the Return.
+    calc.core.settings[zx::kSetRunMode] = 1;
+    calc.core.clear_error();
+    SDL_SetClipboardText("2+3");
+    ctrl(SDLK_v);
+    key(SDLK_RETURN);
+    pump();
+    EXPECT_EQ(report(shell(), "code"), "code: :D7:O1:D1");
+    EXPECT_EQ(report(shell(), "textline"), shown);
+    calc.core.settings[zx::kSetRunMode] = 0;
 }
 
 TEST_F(Window, CtrlSWritesTheWindowScaledByTheZoom) {
