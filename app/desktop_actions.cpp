@@ -13,6 +13,7 @@
 #include "platform/png.h"
 #include "platform/text.h"
 #include "shell/shell.h"
+#include "ui/shell_state.h"
 
 namespace zx {
 
@@ -35,6 +36,10 @@ std::string copy_text(const Shell& shell) { return utf8_from_utf16(result_line(s
 
 bool paste_infix(Shell& shell, std::string_view text) {
     Calculator& calc = shell.calculator();
+    // Only where the keys would type on the code input: not over the menu
+    // screen or an open popup, nor into the list editor's plain text.
+    const ShellState& st = shell.state();
+    if (st.menu_shown || st.popup_open) return false;
     if (calc.core.text_input || !types_on_code_input(calc.input_owner)) return false;
     if (calc.core.settings[kSetRunMode] == 1) {
         // The step run works on the number being typed, not on a code text.
