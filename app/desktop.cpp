@@ -42,8 +42,7 @@ namespace {
 
 class DesktopHost : public Host {
 public:
-    DesktopHost(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t, int zoom)
-        : window_(w), renderer_(r), texture_(t), zoom_(zoom) {}
+    DesktopHost(SDL_Renderer* r, SDL_Texture* t, int zoom) : renderer_(r), texture_(t), zoom_(zoom) {}
 
     void attach(Shell* shell) { shell_ = shell; }
 
@@ -68,7 +67,6 @@ public:
     bool close = false;
 
 private:
-    SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
     int zoom_;
@@ -334,7 +332,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopOptions& options
         return nullptr;
     }
     SDL_RenderSetLogicalSize(p->renderer, w * zoom, h * zoom);
-    p->host = std::make_unique<DesktopHost>(p->window, p->renderer, p->texture, zoom);
+    p->host = std::make_unique<DesktopHost>(p->renderer, p->texture, zoom);
     p->shell = std::make_unique<Shell>(*p->host, utf16_from_utf8(options.folder), w, h);
     p->host->attach(p->shell.get());
     p->host->picture_key = [parts = p.get()] { parts->take_picture(false); };
