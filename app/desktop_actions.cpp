@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "core/calculator.h"
 #include "core/result_line.h"
@@ -28,6 +29,31 @@ bool is_folder(const std::string& path) {
 bool types_on_code_input(InputOwner owner) {
     return owner == InputOwner::CodeInput || owner == InputOwner::GraphicFunction ||
            owner == InputOwner::ListCode;
+}
+
+// XDG_PICTURES_DIR as the desktop's user-dirs.dirs names it
+// (XDG_PICTURES_DIR="$HOME/Bilder"), or an empty text.
+std::string user_dirs_pictures(const std::string& home) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string file = join_path(config && *config ? std::string(config) : join_path(home, ".config"),
+                                       "user-dirs.dirs");
+    std::vector<std::uint8_t> bytes;
+    if (!read_file_bytes(file, bytes, 64 * 1024)) return {};
+    const std::string text(bytes.begin(), bytes.end());
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+        std::string path = line.substr(key.size(), line.size() - key.size() - 1);
+        if (path.rfind("$HOME", 0) == 0) path = home + path.substr(5);
+        // Only a folder of its own: the home folder itself means "none".
+        if (path.empty() || path[0] != '/' || path == home || path == home + "/") return {};
+        return path;
+    }
+    return {};
 }
 
 }  // namespace
@@ -75,7 +101,10 @@ std::string pictures_folder(const std::string& program_folder) {
     const char* xdg = std::getenv("XDG_PICTURES_DIR");
     if (xdg && *xdg && make_folder(xdg)) return xdg;
     const char* home = std::getenv("HOME");
-    if (home && *home && is_folder(join_path(home, "Pictures"))) return join_path(home, "Pictures");
+    if (!home || !*home) return program_folder;
+    const std::string named = user_dirs_pictures(home);
+    if (!named.empty() && is_folder(named)) return named;
+    if (is_folder(join_path(home, "Pictures"))) return join_path(home, "Pictures");
     return program_folder;
 }
 

@@ -26,7 +26,8 @@ std::string copy_text(const Shell& shell);
 bool paste_infix(Shell& shell, std::string_view text);
 
 // Where Ctrl+S puts its pictures: $XDG_PICTURES_DIR (made when missing),
-// else ~/Pictures when it exists, else the program folder.
+// else the pictures folder the desktop's user-dirs.dirs names when it
+// exists, else ~/Pictures when it exists, else the program folder.
 std::string pictures_folder(const std::string& program_folder);
 
 // A free file name in folder for a picture taken at `when` (local time):

@@ -13,6 +13,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/desktop_actions.h"
 #include "app/desktop_window.h"
@@ -211,7 +212,7 @@ TEST(FittingZoom, TheLargestUpToTheWantedOne) {
         EXPECT_EQ(zx::fitting_zoom(c.wanted, 240, 320, c.w, c.h), c.result) << c.wanted << " " << c.w << "x" << c.h;
 }
 
-TEST(PicturesFolder, XdgThenPicturesInHomeThenTheProgramFolder) {
+TEST(PicturesFolder, XdgThenTheDesktopsNameThenPicturesInHomeThenTheProgramFolder) {
     const std::string root = temp_folder();
     ASSERT_FALSE(root.empty());
     const char* old_home = std::getenv("HOME");
@@ -220,8 +221,20 @@ TEST(PicturesFolder, XdgThenPicturesInHomeThenTheProgramFolder) {
     ASSERT_TRUE(zx::make_folder(home));
     setenv("HOME", home.c_str(), 1);
     unsetenv("XDG_PICTURES_DIR");
+    unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(zx::pictures_folder("/prog"), "/prog");  // no ~/Pictures: not made uninvited
     ASSERT_TRUE(zx::make_folder(zx::join_path(home, "Pictures")));
+    EXPECT_EQ(zx::pictures_folder("/prog"), zx::join_path(home, "Pictures"));
+    // The desktop's own name for the folder, where it exists.
+    ASSERT_TRUE(zx::make_folder(zx::join_path(home, ".config")));
+    const std::string dirs = zx::join_path(home, ".config/user-dirs.dirs");
+    const std::string named = "# written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Desk\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    ASSERT_TRUE(zx::replace_file(dirs, std::vector<std::uint8_t>(named.begin(), named.end())));
+    EXPECT_EQ(zx::pictures_folder("/prog"), zx::join_path(home, "Pictures"));  // Bilder is missing
+    ASSERT_TRUE(zx::make_folder(zx::join_path(home, "Bilder")));
+    EXPECT_EQ(zx::pictures_folder("/prog"), home + "/Bilder");
+    const std::string at_home = "XDG_PICTURES_DIR=\"$HOME/\"\n";  // "none" in that file
+    ASSERT_TRUE(zx::replace_file(dirs, std::vector<std::uint8_t>(at_home.begin(), at_home.end())));
     EXPECT_EQ(zx::pictures_folder("/prog"), zx::join_path(home, "Pictures"));
     const std::string xdg = zx::join_path(root, "shots/new");
     setenv("XDG_PICTURES_DIR", xdg.c_str(), 1);
