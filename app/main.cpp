@@ -22,6 +22,7 @@ void print_help() {
         "  or:  zentarix --headless [--folder DIR] [--no-seed] [--width W --height H] [SCRIPT]\n"
         "  or:  zentarix --eval CODE [OPTION]...\n"
         "  or:  zentarix --calc [TEXT] [OPTION]...\n"
+        "  or:  zentarix --help | --version\n"
         "A scientific, graphing and table calculator for a 240 x 320 pen screen.\n"
         "\n"
         "With no mode the calculator opens in a window. The mouse is the pen; typing\n"
