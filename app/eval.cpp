@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/calculator.h"
-#include "core/data_type.h"
 #include "core/equals_key.h"
 #include "core/result_line.h"
 #include "platform/host.h"
@@ -48,6 +47,51 @@ bool one_of(const std::string& s, std::initializer_list<const char*> names) {
     return false;
 }
 
+// Reads the option at args[i] (and its value; i moves onto the value) when
+// it is one of the calculation settings both terminal calculators take.
+enum class OptionRead { NotMine, Taken, Bad };
+
+OptionRead read_calc_option(const std::vector<std::string>& args, size_t& i, CalcOptions& o,
+                            std::string& error) {
+    const std::string& a = args[i];
+    if (a == "--scientific") {
+        o.scientific = true;
+        return OptionRead::Taken;
+    }
+    if (a != "--data" && a != "--unit" && a != "--precision" && a != "--words") return OptionRead::NotMine;
+    if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return OptionRead::Bad;
+    }
+    const std::string& v = args[++i];
+    if (a == "--data") {
+        if (!one_of(v, {"dec", "hex", "bin", "oct", "cpl", "polar", "vct", "mtx"})) {
+            error = "unknown data mode: " + v;
+            return OptionRead::Bad;
+        }
+        o.data = v;
+    } else if (a == "--unit") {
+        if (!one_of(v, {"deg", "grad", "rad"})) {
+            error = "unknown angle unit: " + v;
+            return OptionRead::Bad;
+        }
+        o.unit = v;
+    } else if (a == "--precision") {
+        if (!parse_int(v, 0, 14, o.precision)) {
+            error = "precision must be 0..14: " + v;
+            return OptionRead::Bad;
+        }
+    } else {
+        int w = 0;
+        if (!parse_int(v, 8, 32, w) || (w != 8 && w != 16 && w != 32)) {
+            error = "word size must be 8, 16 or 32: " + v;
+            return OptionRead::Bad;
+        }
+        o.words = w;
+    }
+    return OptionRead::Taken;
+}
+
 }  // namespace
 
 const char* eval_usage() {
@@ -55,52 +99,39 @@ const char* eval_usage() {
            "[--unit deg|grad|rad] [--precision N] [--scientific] [--words 8|16|32]";
 }
 
+const char* calc_usage() {
+    return "usage: zentarix --calc [TEXT] [--data dec|hex|bin|oct|cpl|polar|vct|mtx] "
+           "[--unit deg|grad|rad] [--precision N] [--scientific] [--words 8|16|32]";
+}
+
+const char* calc_options_help() {
+    return "  --data MODE      dec (default), hex, bin, oct, cpl (complex a+jb), polar,\n"
+           "                   vct (vectors) or mtx (matrices)\n"
+           "  --unit UNIT      angle unit: deg, grad or rad\n"
+           "  --precision N    decimal places shown, 0..14 (default 5)\n"
+           "  --scientific     results in scientific notation\n"
+           "  --words N        word size of the integer modes: 8, 16 or 32 (default 32)";
+}
+
 bool parse_eval_args(const std::vector<std::string>& args, EvalOptions& o, std::string& error) {
     bool have_code = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        auto value = [&]() -> const std::string& { return args[++i]; };
-        if (a == "--scientific") {
-            o.scientific = true;
-        } else if (a == "--eval" || a == "--data" || a == "--unit" || a == "--precision" || a == "--words") {
-            if (!has_value) {
-                error = a + " needs a value";
+        if (args[i] == "--eval") {
+            if (i + 1 >= args.size()) {
+                error = "--eval needs a value";
                 return false;
             }
-            const std::string& v = value();
-            if (a == "--eval") {
-                o.code = v;
-                have_code = true;
-            } else if (a == "--data") {
-                if (!one_of(v, {"dec", "hex", "bin", "oct", "cpl", "polar", "vct", "mtx"})) {
-                    error = "unknown data mode: " + v;
-                    return false;
-                }
-                o.data = v;
-            } else if (a == "--unit") {
-                if (!one_of(v, {"deg", "grad", "rad"})) {
-                    error = "unknown angle unit: " + v;
-                    return false;
-                }
-                o.unit = v;
-            } else if (a == "--precision") {
-                if (!parse_int(v, 0, 14, o.precision)) {
-                    error = "precision must be 0..14: " + v;
-                    return false;
-                }
-            } else {
-                int w = 0;
-                if (!parse_int(v, 8, 32, w) || (w != 8 && w != 16 && w != 32)) {
-                    error = "word size must be 8, 16 or 32: " + v;
-                    return false;
-                }
-                o.words = w;
-            }
-        } else {
-            error = "unknown argument: " + a;
-            return false;
+            o.code = args[++i];
+            have_code = true;
+            continue;
         }
+        switch (read_calc_option(args, i, o.calc, error)) {
+            case OptionRead::Taken: continue;
+            case OptionRead::Bad: return false;
+            case OptionRead::NotMine: break;
+        }
+        error = "unknown argument: " + args[i];
+        return false;
     }
     if (!have_code) {
         error = "--eval CODE is required";
@@ -109,26 +140,37 @@ bool parse_eval_args(const std::vector<std::string>& args, EvalOptions& o, std::
     return true;
 }
 
+bool parse_calc_args(const std::vector<std::string>& args, CalcArgs& o, std::string& error) {
+    bool options_end = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!options_end && a == "--calc") continue;
+        if (!options_end && a == "--") {
+            options_end = true;
+            continue;
+        }
+        if (!options_end && a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            switch (read_calc_option(args, i, o.calc, error)) {
+                case OptionRead::Taken: continue;
+                case OptionRead::Bad: return false;
+                case OptionRead::NotMine: break;
+            }
+            error = "unknown argument: " + a;
+            return false;
+        }
+        if (o.text) {
+            error = "one TEXT only (quote it): " + a;
+            return false;
+        }
+        o.text = a;
+    }
+    return true;
+}
+
 void run_eval(const EvalOptions& o, std::FILE* out) {
     PrintingHost host(out);
     Calculator calc(&host);
-    calc.core.precision = o.precision;
-    calc.core.scientific = o.scientific;
-    calc.core.settings[kSetWordSize] = o.words;
-
-    // The data mode as the data-type popup (or the base converter) sets it,
-    // then the angle unit as the unit chooser sets it.
-    if (o.data == "dec") set_data_type(calc, DataTypeChoice::Decimal);
-    else if (o.data == "mtx") set_data_type(calc, DataTypeChoice::Matrix);
-    else if (o.data == "vct") set_data_type(calc, DataTypeChoice::Vector);
-    else if (o.data == "cpl") set_data_type(calc, DataTypeChoice::ComplexRect);
-    else if (o.data == "polar") set_data_type(calc, DataTypeChoice::ComplexPolar);
-    else if (o.data == "hex") set_number_base(calc, DataMode::Hex);
-    else if (o.data == "bin") set_number_base(calc, DataMode::Bin);
-    else if (o.data == "oct") set_number_base(calc, DataMode::Oct);
-    if (o.unit == "deg") set_angle_unit(calc, AngleUnit::Deg);
-    else if (o.unit == "grad") set_angle_unit(calc, AngleUnit::Grad);
-    else if (o.unit == "rad") set_angle_unit(calc, AngleUnit::Rad);
+    apply_calc_options(calc, o.calc);
 
     const std::u16string code = utf16_from_utf8(o.code);
     if (code.size() > static_cast<size_t>(kCodeTextLimit)) {
@@ -152,6 +194,20 @@ int eval_main(const std::vector<std::string>& args) {
     }
     run_eval(options, stdout);
     return 0;
+}
+
+int calc_main(const std::vector<std::string>& args, std::FILE* in, std::FILE* out) {
+    CalcArgs options;
+    std::string error;
+    if (!parse_calc_args(args, options, error)) {
+        std::fprintf(stderr, "zentarix: %s\n%s\n", error.c_str(), calc_usage());
+        return 2;
+    }
+    if (!options.text) return calc_stream(in, out, options.calc);
+    const CalcLine line = calc_line(*options.text, options.calc);
+    print_calc_line(line, out);
+    std::fflush(out);
+    return line.status;
 }
 
 }  // namespace zx

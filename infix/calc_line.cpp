@@ -26,7 +26,15 @@ public:
     void request_close() override {}
 };
 
-void apply_options(Calculator& calc, const CalcOptions& o) {
+bool blank(std::u16string_view text) {
+    for (char16_t c : text)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
+    return true;
+}
+
+}  // namespace
+
+void apply_calc_options(Calculator& calc, const CalcOptions& o) {
     calc.core.precision = o.precision;
     calc.core.scientific = o.scientific;
     calc.core.settings[kSetWordSize] = o.words;
@@ -43,21 +51,13 @@ void apply_options(Calculator& calc, const CalcOptions& o) {
     else if (o.unit == "rad") set_angle_unit(calc, AngleUnit::Rad);
 }
 
-bool blank(std::u16string_view text) {
-    for (char16_t c : text)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
-    return true;
-}
-
-}  // namespace
-
 struct CalcSession::Parts {
     CollectingHost host;
     Calculator calc{&host};
 };
 
 CalcSession::CalcSession(const CalcOptions& options) : parts_(std::make_unique<Parts>()) {
-    apply_options(parts_->calc, options);
+    apply_calc_options(parts_->calc, options);
 }
 
 CalcSession::~CalcSession() = default;

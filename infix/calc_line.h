@@ -29,6 +29,12 @@ struct CalcOptions {
     int words = 32;            // 8, 16 or 32
 };
 
+// Sets a calculator up as the options say: precision, scientific output and
+// word size, then the data mode as the data-type popup (or the base
+// converter) sets it, then the angle unit as the unit chooser sets it. The
+// one routine for --eval and --calc.
+void apply_calc_options(Calculator& calc, const CalcOptions& options);
+
 struct CalcLine {
     std::vector<std::string> boxes;  // "box: CAPTION | TEXT", in order
     std::string line;                // the result line, or the reader's message

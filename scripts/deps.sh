@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
           libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev
           libfreetype-dev libfontconfig-dev fontconfig libsdl2-dev
-          fonts-wine fonts-dejavu-core libboost-dev)
+          fonts-wine fonts-dejavu-core libboost-dev desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
