@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/headless_folder.h"
+#include "dialogs/dialog_script.h"
 #include "keypad/keypad.h"
 #include "platform/host.h"
 #include "platform/png.h"
@@ -216,8 +217,7 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
             else if (which == "no") host.queue_answer(BoxAnswer::No, picture);
             else bad("expected ok, cancel, yes or no, and an optional picture file");
         } else if (cmd == "type" || cmd == "press" || cmd == "select") {
-            // The dialogs these drive arrive with later modes; until then no
-            // dialog is ever open, so there is nothing to type into.
+            if (shell.dialog_command(line) != DialogCommandResult::Done) bad("no open dialog takes this");
         } else if (cmd == "shot") {
             if (rest.empty()) {
                 bad("expected a file name");

@@ -33,6 +33,7 @@ constexpr std::array<PageControl, 11> kPageControls{{
 }};
 
 constexpr Rect kArrowUpRect{150, 96, 167, 107};
+constexpr Rect kSkinCard{12, 88, 228, 130};
 constexpr Rect kArrowDownRect{150, 110, 167, 121};
 
 }  // namespace
@@ -74,7 +75,7 @@ SettingsDialog::SettingsDialog(Rect area, OutputSettings values, Changed changed
     add_check_box(kSettingsQuickStartId, Rect{20, 156, 232, 176}, u"quick start");
 
     add_picture(kSettingsPictureId, Rect{0, 0, 1, 1}, Bitmap{});
-    add_label(kSettingsSkinHintId, Rect{20, 96, 144, 122}, u"skin group");
+    add_label(kSettingsSkinHintId, Rect{20, 96, 144, 122}, u"change the skin");
 
     add_button(kSettingsOkId, Rect{80, area.height() - 34, 160, area.height() - 10}, u"OK", true);
 
@@ -136,6 +137,11 @@ void SettingsDialog::draw_page(Bitmap& screen) const {
     if (page_ == SettingsPage::Skin && !preview_.empty()) {
         stretch_block(screen, a.left, a.top, a.width(), a.height(), preview_, 0, 0, preview_.width(),
                       preview_.height());
+        // A quiet card under the arrows keeps them readable on any skin.
+        const Rect card{a.left + kSkinCard.left, a.top + kSkinCard.top, a.left + kSkinCard.right,
+                        a.top + kSkinCard.bottom};
+        fill_rect(screen, card, kPageWhite);
+        frame_rect(screen, card, kArrowFrame);
         return;
     }
     fill_rect(screen, a, kPageWhite);

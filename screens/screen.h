@@ -20,6 +20,7 @@
 #include <string>
 
 #include "display/markup_renderer.h"
+#include "input/work_flow.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
 #include "platform/font.h"
@@ -33,6 +34,14 @@
 namespace zx {
 
 class Calculator;
+
+// Commands of the hidden menu bar.
+enum CommandId : int {
+    kCommandAboutDialog = 40003,     // About and work flows
+    kCommandSettingsDialog = 40010,  // output data format
+    kCommandFileNameDialog = 40013,
+    kCommandDeleteFile = 40014,
+};
 
 struct ScreenContext {
     ScreenContext(Host& outer, int width, int height);
@@ -64,6 +73,8 @@ struct ScreenContext {
     MessageRoutine messages;
     Host& host;  // = messages
     std::unique_ptr<Calculator> calc;
+    // The recorded taps, the recorder and the playback.
+    WorkFlow work_flow;
     bool closed = false;
 
     // A message box with the given buttons (silent while a work flow plays back).
@@ -88,7 +99,21 @@ struct ScreenContext {
     // One step of the input line's view (negative: back towards the end of
     // the text); an empty code input resets the view.
     virtual void scroll_input(int step) = 0;
+    // The folder the calculator keeps its files in.
+    virtual const std::string& program_folder() const = 0;
+    // The next (forward) or previous skin group: saved, loaded, composed.
+    virtual void step_skin(bool forward) = 0;
+    // A command of the hidden menu bar or one the calculator sends itself
+    // (the dialogs, deleting a file); `argument` is the file for 40014.
+    virtual void command(int id, std::u16string_view argument = {}) = 0;
 };
+
+// The shell state's recording and playback flags follow the work flow
+// (the message routine reads the playback flag).
+inline void sync_work_flow_flags(ScreenContext& s) {
+    s.st.recording = s.work_flow.recording;
+    s.st.playback = s.work_flow.playing;
+}
 
 class Screen {
 public:

@@ -35,7 +35,11 @@ void blend_box(Bitmap& target, ShellImpl& s, const Rect& box, std::u16string_vie
 
 }  // namespace
 
-void ShellImpl::present() { ScreenContext::present(screen_rect); }
+void ShellImpl::present() {
+    ScreenContext::present(screen_rect);
+    // An open dialog stays over the calculator whatever was composed under it.
+    if (dialog) dialog->draw(window, fonts);
+}
 
 void ShellImpl::draw_status_line(Bitmap& target) {
     Rect strip{0, st.status_rect.top, width, st.status_rect.top + 14};

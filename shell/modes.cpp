@@ -53,6 +53,9 @@ void ShellImpl::popup_choice(int i) {
 }
 
 void ShellImpl::confirm_exit() {
+    // A played-back tap never ends the program: every question would take
+    // its "no" path unasked, and the state would go without the user.
+    if (st.playback) return;
     // No definition list can be modified on these screens yet, so there is
     // nothing to ask; the exit closes the program as the close request does.
     shutdown();

@@ -3,6 +3,7 @@
 #include "shell/shell.h"
 
 #include "core/calculator.h"
+#include "dialogs/dialog_script.h"
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
@@ -75,9 +76,10 @@ void ShellImpl::timer_fired(int id) {
             break;
         case kTimerSplash: splash_tick(); break;
         case kTimerRecordStop:
-            host.stop_timer(kTimerRecordStop);
-            st.recording = false;
+            work_flow.stop_recording_by_hold(host);
+            sync_work_flow_flags(*this);
             break;
+        case kTimerPlayback: playback_tick(); break;
         default:
             // The screens' own timers; one that no screen owns is stopped, so
             // a stray one cannot fire for ever.
@@ -163,6 +165,26 @@ void ShellImpl::show_caret() {
     host.invalidate(st.caret.rect);
 }
 
+void ShellImpl::playback_tick() {
+    const PlaybackTick tick = work_flow.playback_step(host);
+    sync_work_flow_flags(*this);
+    // The played tap runs the pen chains as the pen would, past the filter
+    // that keeps the real pen out while the work flow plays.
+    if (tick.action == PlaybackAction::PenDown) pen_down(tick.target.x, tick.target.y);
+    if (tick.action == PlaybackAction::PenUp) pen_up_and_hint(tick.target.x, tick.target.y);
+    if (closed) return;
+    paint_playback_tick(window, screen, skin, tick, scale_for_screen_width(width));
+    host.invalidate(screen_rect);
+}
+
+void ShellImpl::pen_up_and_hint(int x, int y) {
+    bool drag_end = pad.mark == MarkState::Dragging;
+    pen_up(x, y);
+    // The help box showed the hint while the pen was down; it has been said.
+    CoreState& core = core_of(*calc);
+    if (!drag_end && st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
+}
+
 void ShellImpl::hw_key_down(int vk) {
     st.key_held = true;
     if (closes_program(vk)) shutdown();
@@ -187,24 +209,31 @@ Shell::~Shell() = default;
 void Shell::pen_down(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
     if (impl_->st.playback || impl_->st.key_held) return;
-    if (impl_->st.recording) impl_->host.start_timer(kTimerRecordStop, 1000);
+    if (impl_->dialog) {
+        impl_->dialog_pen(true, x, y);
+        return;
+    }
+    if (impl_->work_flow.recording) {
+        impl_->work_flow.record_tap(impl_->host, x, y);
+        sync_work_flow_flags(*impl_);
+    }
     impl_->pen_down(x, y);
 }
 
 void Shell::pen_move(int x, int y) {
-    if (impl_->closed || !impl_->composed || impl_->st.playback) return;
+    if (impl_->closed || !impl_->composed || impl_->st.playback || impl_->dialog) return;
     impl_->pen_move(x, y);
 }
 
 void Shell::pen_up(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
     if (impl_->st.playback || impl_->st.key_held) return;
-    if (impl_->st.recording) impl_->host.stop_timer(kTimerRecordStop);
-    bool drag_end = impl_->pad.mark == MarkState::Dragging;
-    impl_->pen_up(x, y);
-    // The help box showed the hint while the pen was down; it has been said.
-    CoreState& core = core_of(*impl_->calc);
-    if (!drag_end && impl_->st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
+    if (impl_->dialog) {
+        impl_->dialog_pen(false, x, y);
+        return;
+    }
+    if (impl_->work_flow.recording) impl_->work_flow.record_pen_up(impl_->host);
+    impl_->pen_up_and_hint(x, y);
 }
 
 bool Shell::tap_key(std::u16string_view label) {
@@ -256,5 +285,16 @@ const Calculator& Shell::calculator() const { return *impl_->calc; }
 ShellState& Shell::state() { return impl_->st; }
 const ShellState& Shell::state() const { return impl_->st; }
 bool Shell::closed() const { return impl_->closed; }
+const WorkFlow& Shell::work_flow() const { return impl_->work_flow; }
+const Dialog* Shell::dialog() const { return impl_->dialog.get(); }
+
+DialogCommandResult Shell::dialog_command(std::string_view line) {
+    ShellImpl& s = *impl_;
+    if (!s.dialog) return DialogCommandResult::Refused;
+    DialogCommandResult r = run_dialog_command(*s.dialog, line);
+    s.close_dialog_if_ended();
+    s.draw_dialog();
+    return r;
+}
 
 }  // namespace zx

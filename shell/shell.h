@@ -27,6 +27,9 @@ class Calculator;
 struct ShellState;
 struct ShellImpl;
 struct BoxButton;
+class WorkFlow;
+class Dialog;
+enum class DialogCommandResult;
 
 class Shell {
 public:
@@ -87,6 +90,11 @@ public:
     ShellState& state();
     const ShellState& state() const;
     bool closed() const;  // close_requested() ran
+    const WorkFlow& work_flow() const;
+    // The dialog open over the screen (nullptr when none), and the script
+    // commands `type`, `press` and `select` on it (Refused when none is open).
+    const Dialog* dialog() const;
+    DialogCommandResult dialog_command(std::string_view line);
 
 private:
     std::unique_ptr<ShellImpl> impl_;

@@ -16,10 +16,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog.h"
 #include "screens/screen.h"
 #include "skin/settings_file.h"
 
@@ -97,6 +99,25 @@ struct ShellImpl final : ScreenContext {
     void hw_key_down(int vk);
     void hw_key_up(int vk);
     void shutdown();
+    // Timer 35: one step of the work-flow playback.
+    void playback_tick();
+    // The pen-up chain and what follows every pen-up (the hint is said).
+    void pen_up_and_hint(int x, int y);
+
+    // --- the dialog over the screen (dialog_host.cpp) ---
+    std::unique_ptr<Dialog> dialog;
+    std::function<void()> dialog_ended;
+    void open_dialog(std::unique_ptr<Dialog> d, std::function<void()> ended);
+    // Pen on the open dialog; when it ends, its answer is acted on and the
+    // calculator screen comes back.
+    void dialog_pen(bool down, int x, int y);
+    void draw_dialog();
+    void close_dialog_if_ended();
+
+    // --- commands and the skin step (commands.cpp) ---
+    const std::string& program_folder() const override { return folder; }
+    void step_skin(bool forward) override;
+    void command(int id, std::u16string_view argument = {}) override;
 
     // --- modes and popups (modes.cpp) ---
     void enter_mode(ModeChoice t) override;

@@ -1,7 +1,9 @@
 #include "shell/shell_report.h"
 
 #include "core/calculator.h"
+#include "dialogs/dialog_script.h"
 #include "engine/errors.h"
+#include "input/work_flow.h"
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
 #include "shell/shell.h"
@@ -50,6 +52,10 @@ bool report_line(Shell& shell, const std::string& what, std::string& line) {
     } else if (what == "popup") {
         line = "popup: " + std::to_string(st.popup_open ? st.popup_id : 0) + " " +
                (st.popup_open ? "1" : "0");
+    } else if (what == "dialog") {
+        line = dialog_status(shell.dialog());
+    } else if (what == "workflow") {
+        line = work_flow_status_line(shell.work_flow());
     } else {
         return false;
     }

@@ -38,7 +38,9 @@ void do_menu_cell(ScreenContext& s, int x, int y) {
             s.pad.mark = MarkState::None;
             s.calc->core.settings[kSetRunMode] = 1;
             break;
-        default: break;  // file menus, list editors and dialogs arrive later
+        case 13: s.command(kCommandSettingsDialog); break;
+        case 14: s.command(kCommandAboutDialog); break;
+        default: break;  // file menus and list editors arrive later
     }
 }
 
