@@ -12,6 +12,10 @@
 //    Calculator, the shell and pad state, the bitmaps and the renderer, and
 //    the few shell services a screen asks for (enter a mode, toggle a popup,
 //    the message routine, a redraw). The shell is the one ScreenContext.
+//  - Dialogs are modal: ctx.run_dialog(d) shows d over the screen and returns
+//    when it has ended, with its result (the pen and the keys go to it
+//    meanwhile, the composition draws it on top). ask_file_name
+//    (screens/screen_dialogs.h) is the file-name dialog on top of it.
 //  - Screen objects hold no state of their own: what lasts lives in the
 //    records the context hands them, so two calculators never share one.
 #pragma once
@@ -33,6 +37,7 @@
 namespace zx {
 
 class Calculator;
+class Dialog;
 
 struct ScreenContext {
     ScreenContext(Host& outer, int width, int height);
@@ -63,6 +68,7 @@ struct ScreenContext {
     // of the calculator below the shell is handed.
     MessageRoutine messages;
     Host& host;  // = messages
+    std::string folder;  // the program folder
     std::unique_ptr<Calculator> calc;
     bool closed = false;
 
@@ -88,6 +94,11 @@ struct ScreenContext {
     // One step of the input line's view (negative: back towards the end of
     // the text); an empty code input resets the view.
     virtual void scroll_input(int step) = 0;
+    // Shows `dialog` modally over the screen until it ends and returns its
+    // result. The pen and the typed keys go to it meanwhile and the screen's
+    // timers wait; a front end that stops waiting (the run ends, the script
+    // is over) cancels it (kDialogResultCancel). A dialog may open another.
+    virtual int run_dialog(Dialog& dialog) = 0;
 };
 
 class Screen {

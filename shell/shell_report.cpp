@@ -1,6 +1,7 @@
 #include "shell/shell_report.h"
 
 #include "core/calculator.h"
+#include "dialogs/dialog_script.h"
 #include "engine/errors.h"
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
@@ -50,6 +51,8 @@ bool report_line(Shell& shell, const std::string& what, std::string& line) {
     } else if (what == "popup") {
         line = "popup: " + std::to_string(st.popup_open ? st.popup_id : 0) + " " +
                (st.popup_open ? "1" : "0");
+    } else if (what == "dialog") {
+        line = dialog_status(shell.dialog());
     } else {
         return false;
     }
