@@ -12,6 +12,10 @@
 //    Calculator, the shell and pad state, the bitmaps and the renderer, and
 //    the few shell services a screen asks for (enter a mode, toggle a popup,
 //    the message routine, a redraw). The shell is the one ScreenContext.
+//  - Dialogs are modal: ctx.run_dialog(d) shows d over the screen and returns
+//    when it has ended, with its result (the pen and the keys go to it
+//    meanwhile, the composition draws it on top). ask_file_name
+//    (screens/screen_dialogs.h) is the file-name dialog on top of it.
 //  - Screen objects hold no state of their own: what lasts lives in the
 //    records the context hands them, so two calculators never share one.
 #pragma once
@@ -34,6 +38,7 @@
 namespace zx {
 
 class Calculator;
+class Dialog;
 
 // Commands of the hidden menu bar.
 enum CommandId : int {
@@ -72,6 +77,7 @@ struct ScreenContext {
     // of the calculator below the shell is handed.
     MessageRoutine messages;
     Host& host;  // = messages
+    std::string folder;  // the program folder
     std::unique_ptr<Calculator> calc;
     // The recorded taps, the recorder and the playback.
     WorkFlow work_flow;
@@ -99,8 +105,11 @@ struct ScreenContext {
     // One step of the input line's view (negative: back towards the end of
     // the text); an empty code input resets the view.
     virtual void scroll_input(int step) = 0;
-    // The folder the calculator keeps its files in.
-    virtual const std::string& program_folder() const = 0;
+    // Shows `dialog` modally over the screen until it ends and returns its
+    // result. The pen and the typed keys go to it meanwhile and the screen's
+    // timers wait; a front end that stops waiting (the run ends, the script
+    // is over) cancels it (kDialogResultCancel). A dialog may open another.
+    virtual int run_dialog(Dialog& dialog) = 0;
     // The next (forward) or previous skin group: saved, loaded, composed.
     virtual void step_skin(bool forward) = 0;
     // A command of the hidden menu bar or one the calculator sends itself

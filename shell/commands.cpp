@@ -1,6 +1,7 @@
 // The commands of the hidden menu bar: the dialogs and deleting a file; and
 // the skin step of the settings dialog.
 #include "core/calculator.h"
+#include "dialogs/dialog.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "screens/work_flow_dialogs/work_flow_dialogs.h"
@@ -17,7 +18,12 @@ void ShellImpl::step_skin(bool forward) {
     step_group(host, folder, forward, scale_for_screen_width(width), f, group, skin, background);
     st.current_group = f[SettingsField::CurrentGroup];
     for (int i = 0; i < 11; ++i) colours[i] = group.colours[i];
+    // The calculator alone, for the settings dialog's preview: the dialogs
+    // are drawn over it again when they are shown.
+    std::vector<Dialog*> open;
+    open.swap(dialogs);
     compose_screen();
+    dialogs.swap(open);
 }
 
 void ShellImpl::command(int id, std::u16string_view argument) {
@@ -28,12 +34,16 @@ void ShellImpl::command(int id, std::u16string_view argument) {
     if (id == kCommandAboutDialog || id == kCommandSettingsDialog) compose_screen();
     switch (id) {
     case kCommandAboutDialog: {
-        auto made = make_about_dialog(*this);
-        AboutDialog* about = made.get();
-        open_dialog(std::move(made), [this, about] { about_dialog_ended(*this, *about); });
+        auto about = make_about_dialog(*this);
+        run_dialog(*about);
+        if (!closed) about_dialog_ended(*this, *about);
         break;
     }
-    case kCommandSettingsDialog: open_dialog(make_settings_dialog(*this), {}); break;
+    case kCommandSettingsDialog: {
+        auto settings = make_settings_dialog(*this);
+        run_dialog(*settings);
+        break;
+    }
     case kCommandDeleteFile: {
         // Only a file of the program folder, named plainly or by its full
         // path there, is ever deleted.

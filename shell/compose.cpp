@@ -35,11 +35,7 @@ void blend_box(Bitmap& target, ShellImpl& s, const Rect& box, std::u16string_vie
 
 }  // namespace
 
-void ShellImpl::present() {
-    ScreenContext::present(screen_rect);
-    // An open dialog stays over the calculator whatever was composed under it.
-    if (dialog) dialog->draw(window, fonts);
-}
+void ShellImpl::present() { ScreenContext::present(screen_rect); }
 
 void ShellImpl::draw_status_line(Bitmap& target) {
     Rect strip{0, st.status_rect.top, width, st.status_rect.top + 14};
@@ -138,6 +134,7 @@ void ShellImpl::compose_screen() {
     if (st.popup_open) draw_popup(screen, popup_bitmaps, st.popup, fonts);
     if (screens.menu->shown(*this)) screens.menu->compose(*this, false);
     if (core_of(*calc).error_code > 2) draw_error_box(screen);
+    draw_dialogs();
 }
 
 void ShellImpl::show_screen() {
@@ -160,6 +157,7 @@ void ShellImpl::fast_redraw() {
         if (panel->shown(*this)) panel->compose(*this, true);
     if (st.popup_help && !core_of(*calc).hint_text.empty()) draw_help_box(screen);
     if (core_of(*calc).error_code > 2) draw_error_box(screen);
+    draw_dialogs();
     present();
     core_of(*calc).settings[15] = 0;
 }

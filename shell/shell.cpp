@@ -3,7 +3,7 @@
 #include "shell/shell.h"
 
 #include "core/calculator.h"
-#include "dialogs/dialog_script.h"
+#include "dialogs/dialog.h"
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
@@ -28,7 +28,8 @@ bool closes_program(int vk) {
 }  // namespace
 
 ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
-    : ScreenContext(h, w, hgt), folder(std::move(f)) {
+    : ScreenContext(h, w, hgt) {
+    folder = std::move(f);
     // Until the first composition enters the mode of the last run.
     set_pad_layout(calc->core, PadLayout::Simple);
     register_screens(screens);
@@ -41,7 +42,8 @@ ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
 ShellImpl::~ShellImpl() = default;
 
 void ShellImpl::timer_fired(int id) {
-    if (closed) return;
+    // The screen's timers wait while a dialog is open over it.
+    if (closed || !dialogs.empty()) return;
     switch (id) {
         case kTimerCaret: caret_blink(); break;
         case kTimerPopupDelay:
@@ -186,6 +188,7 @@ void ShellImpl::pen_up_and_hint(int x, int y) {
 }
 
 void ShellImpl::hw_key_down(int vk) {
+    if (!dialogs.empty()) return;  // a dialog takes no hardware keys
     st.key_held = true;
     if (closes_program(vk)) shutdown();
 }
@@ -208,12 +211,10 @@ Shell::~Shell() = default;
 
 void Shell::pen_down(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
+
     if (impl_->st.playback || impl_->st.key_held) return;
-    if (impl_->dialog) {
-        impl_->dialog_pen(true, x, y);
-        return;
-    }
-    if (impl_->work_flow.recording) {
+    // Taps on a dialog are not the calculator's: they are not recorded.
+    if (impl_->work_flow.recording && impl_->dialogs.empty()) {
         impl_->work_flow.record_tap(impl_->host, x, y);
         sync_work_flow_flags(*impl_);
     }
@@ -221,23 +222,21 @@ void Shell::pen_down(int x, int y) {
 }
 
 void Shell::pen_move(int x, int y) {
-    if (impl_->closed || !impl_->composed || impl_->st.playback || impl_->dialog) return;
+    if (impl_->closed || !impl_->composed || impl_->st.playback) return;
     impl_->pen_move(x, y);
 }
 
 void Shell::pen_up(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
+
     if (impl_->st.playback || impl_->st.key_held) return;
-    if (impl_->dialog) {
-        impl_->dialog_pen(false, x, y);
-        return;
-    }
     if (impl_->work_flow.recording) impl_->work_flow.record_pen_up(impl_->host);
     impl_->pen_up_and_hint(x, y);
 }
 
 bool Shell::tap_key(std::u16string_view label) {
     ShellImpl& s = *impl_;
+    if (!s.dialogs.empty()) return false;  // the pad is under the dialog
     PadView view = pad_view(s.st, s.calc->core);
     Point at{};
     if (int key = find_key(view, label); key > 0) {
@@ -277,6 +276,30 @@ void Shell::show_screen() {
     if (!impl_->closed && impl_->painted) impl_->show_screen();
 }
 
+const Dialog* Shell::dialog() const { return impl_->front_dialog(); }
+
+void Shell::dialog_char(char16_t c) {
+    if (Dialog* d = impl_->front_dialog()) {
+        d->key_char(c);
+        impl_->show_dialog();
+    }
+}
+
+void Shell::dialog_key(DialogKey k) {
+    if (Dialog* d = impl_->front_dialog()) {
+        d->key(k);
+        if (d->is_open()) impl_->show_dialog();
+    }
+}
+
+DialogCommandResult Shell::dialog_command(std::string_view line) {
+    Dialog* d = impl_->front_dialog();
+    if (!d) return DialogCommandResult::NotADialogCommand;
+    DialogCommandResult r = run_dialog_command(*d, line);
+    if (d->is_open()) impl_->show_dialog();
+    return r;
+}
+
 const Bitmap& Shell::window() const { return impl_->window; }
 const std::vector<BoxButton>& Shell::box_buttons() const { return impl_->messages.box_buttons(); }
 void Shell::press_box_button(int index) { impl_->messages.press_box_button(index); }
@@ -286,15 +309,5 @@ ShellState& Shell::state() { return impl_->st; }
 const ShellState& Shell::state() const { return impl_->st; }
 bool Shell::closed() const { return impl_->closed; }
 const WorkFlow& Shell::work_flow() const { return impl_->work_flow; }
-const Dialog* Shell::dialog() const { return impl_->dialog.get(); }
-
-DialogCommandResult Shell::dialog_command(std::string_view line) {
-    ShellImpl& s = *impl_;
-    if (!s.dialog) return DialogCommandResult::Refused;
-    DialogCommandResult r = run_dialog_command(*s.dialog, line);
-    s.close_dialog_if_ended();
-    s.draw_dialog();
-    return r;
-}
 
 }  // namespace zx

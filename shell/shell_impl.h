@@ -16,7 +16,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 namespace zx {
 
 class Calculator;
+class Dialog;
 
 // The registered screens.
 struct ScreenSet {
@@ -43,11 +43,14 @@ struct ShellImpl final : ScreenContext {
     ShellImpl(Host& host, std::string folder, int width, int height);
     ~ShellImpl() override;
 
-    std::string folder;
     SettingsFile settings_file;  // "groupnr.dat" as read at the first composition
     ScreenSet screens;
     Screen* active = nullptr;    // the mode screen in front
     Screen* pen_owner = nullptr; // the screen that took the last pen-down
+
+    // The open dialogs, the one in front last (each lives in its caller's
+    // run_dialog call).
+    std::vector<Dialog*> dialogs;
 
     bool painted = false;       // the first paint ran
     bool composed = false;      // the first composition ran (skin and state loaded)
@@ -104,18 +107,7 @@ struct ShellImpl final : ScreenContext {
     // The pen-up chain and what follows every pen-up (the hint is said).
     void pen_up_and_hint(int x, int y);
 
-    // --- the dialog over the screen (dialog_host.cpp) ---
-    std::unique_ptr<Dialog> dialog;
-    std::function<void()> dialog_ended;
-    void open_dialog(std::unique_ptr<Dialog> d, std::function<void()> ended);
-    // Pen on the open dialog; when it ends, its answer is acted on and the
-    // calculator screen comes back.
-    void dialog_pen(bool down, int x, int y);
-    void draw_dialog();
-    void close_dialog_if_ended();
-
     // --- commands and the skin step (commands.cpp) ---
-    const std::string& program_folder() const override { return folder; }
     void step_skin(bool forward) override;
     void command(int id, std::u16string_view argument = {}) override;
 
@@ -126,6 +118,16 @@ struct ShellImpl final : ScreenContext {
     void popup_choice(int item);
     void confirm_exit() override;
     void recompute_layout();
+
+    // --- dialogs (dialog_host.cpp) ---
+    int run_dialog(Dialog& dialog) override;
+    Dialog* front_dialog() const { return dialogs.empty() ? nullptr : dialogs.back(); }
+    // Draws the open dialogs over the composed screen.
+    void draw_dialogs();
+    // After the front dialog changed: draws it again and shows it.
+    void show_dialog();
+    void dialog_pen_down(int x, int y);
+    void dialog_pen_up(int x, int y);
 
     // --- state files (startup.cpp) ---
     void load_state_at_first_composition();

@@ -40,8 +40,8 @@ std::unique_ptr<SettingsDialog> make_settings_dialog(ScreenContext& s) {
 
 std::unique_ptr<AboutDialog> make_about_dialog(ScreenContext& s) {
     return std::make_unique<AboutDialog>(dialog_area(s.width, s.height), about_text(),
-                                         read_name_list(s.program_folder()), [&s](const std::u16string& name) {
-                                             return s.work_flow.save_record(s.host, s.program_folder(), name);
+                                         read_name_list(s.folder), [&s](const std::u16string& name) {
+                                             return s.work_flow.save_record(s.host, s.folder, name);
                                          });
 }
 
@@ -49,7 +49,7 @@ void about_dialog_ended(ScreenContext& s, const AboutDialog& dialog) {
     switch (dialog.action()) {
     case AboutAction::StartRecording: s.work_flow.start_recording(); break;
     case AboutAction::ShowRecord: s.work_flow.show_record(s.host); break;
-    case AboutAction::ShowSelected: s.work_flow.show_selected(s.host, s.program_folder(), dialog.name()); break;
+    case AboutAction::ShowSelected: s.work_flow.show_selected(s.host, s.folder, dialog.name()); break;
     case AboutAction::Exit:
     case AboutAction::None: break;
     }
