@@ -4,8 +4,9 @@
 
 namespace zx {
 
-AboutDialog::AboutDialog(Rect area, std::u16string_view about, const std::vector<std::u16string>& names, Save save)
-    : Dialog(kAboutDialogId, area), save_(std::move(save)) {
+AboutDialog::AboutDialog(Rect area, std::u16string_view about, const std::vector<std::u16string>& names, Save save,
+                         Check check)
+    : Dialog(kAboutDialogId, area), save_(std::move(save)), check_(std::move(check)) {
     add_label(0, Rect{0, 0, 240, 22}, u"About and work flows", true).title = true;
     // The edit box breaks lines at "\n"; the About text comes with "\r\n".
     std::u16string text(about);
@@ -36,7 +37,9 @@ void AboutDialog::finish(AboutAction action) {
 
 void AboutDialog::on_command(int id) {
     switch (id) {
-    case kAboutShowSelectId: finish(AboutAction::ShowSelected); break;
+    case kAboutShowSelectId:
+        if (!check_ || check_(text(kAboutNameId))) finish(AboutAction::ShowSelected);
+        break;
     case kAboutStartRecordId: finish(AboutAction::StartRecording); break;
     case kAboutShowRecordId: finish(AboutAction::ShowRecord); break;
     case kAboutExitId: finish(AboutAction::Exit); break;

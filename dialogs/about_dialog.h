@@ -5,6 +5,7 @@
 //  - The dialog knows nothing of work flows: it offers the names it is
 //    given and says, when it ends, what the user asked for (play the named
 //    one, play the recording, start recording, or just close) and the name.
+//  - "show select" ends the dialog only for a name `check` accepts.
 //  - "save record" is the one button that keeps the dialog open: it goes to
 //    `save` at once; a name that was saved joins the combo box's list, as it
 //    joins the name list.
@@ -38,8 +39,12 @@ class AboutDialog : public Dialog {
 public:
     // True when the work flow was saved under the name.
     using Save = std::function<bool(const std::u16string& name)>;
+    // True when the name can be loaded; otherwise it has told the user why
+    // and the dialog stays open.
+    using Check = std::function<bool(const std::u16string& name)>;
 
-    AboutDialog(Rect area, std::u16string_view about, const std::vector<std::u16string>& names, Save save);
+    AboutDialog(Rect area, std::u16string_view about, const std::vector<std::u16string>& names, Save save,
+                Check check = {});
 
     // What ended the dialog (None while it is open).
     AboutAction action() const { return action_; }
@@ -53,6 +58,7 @@ private:
     void finish(AboutAction action);
 
     Save save_;
+    Check check_;
     AboutAction action_ = AboutAction::None;
     std::u16string name_;
 };

@@ -41,7 +41,19 @@ std::unique_ptr<SettingsDialog> make_settings_dialog(ScreenContext& s) {
 std::unique_ptr<AboutDialog> make_about_dialog(ScreenContext& s) {
     return std::make_unique<AboutDialog>(dialog_area(s.width, s.height), about_text(),
                                          read_name_list(s.folder), [&s](const std::u16string& name) {
-                                             return s.work_flow.save_record(s.host, s.folder, name);
+                                             if (!s.work_flow.save_record(s.host, s.folder, name)) return false;
+                                             // A saved recording is done: later taps are not its.
+                                             if (s.work_flow.recording) {
+                                                 s.work_flow.recording = false;
+                                                 s.host.stop_timer(kTimerWorkFlowRecordStop);
+                                             }
+                                             sync_work_flow_flags(s);
+                                             return true;
+                                         },
+                                         [&s](const std::u16string& name) {
+                                             const auto why = check_work_flow_name(name);
+                                             if (why) s.notify_user(u"Message", *why);
+                                             return !why;
                                          });
 }
 

@@ -91,6 +91,23 @@ TEST(AboutDialog, SaveRecordKeepsTheDialogOpenAndListsTheSavedName) {
     EXPECT_EQ(d.saved.size(), 4u);
 }
 
+TEST(AboutDialog, ShowSelectStaysOpenForANameTheCheckRefuses) {
+    std::vector<std::u16string> checked;
+    AboutDialog d(Rect{0, 0, 240, 296}, u"", {}, {}, [&](const std::u16string& name) {
+        checked.push_back(name);
+        return name != u"../up";
+    });
+    d.type(u"../up");
+    d.press(kAboutShowSelectId);
+    EXPECT_TRUE(d.is_open());
+    EXPECT_EQ(d.action(), AboutAction::None);
+    d.set_text(kAboutNameId, u"up");
+    d.press(kAboutShowSelectId);
+    EXPECT_FALSE(d.is_open());
+    EXPECT_EQ(d.name(), u"up");
+    EXPECT_EQ(checked, (std::vector<std::u16string>{u"../up", u"up"}));
+}
+
 TEST(AboutDialog, LongNamesReachTheCheckWholeInsteadOfCut) {
     // A listed name of 25 characters and a typed one of 29 are handed on as
     // they are, so the work-flow checks can refuse them.
