@@ -29,6 +29,7 @@
 #include "platform/font.h"
 #include "platform/glyphs.h"
 #include "platform/host.h"
+#include "store/start_file.h"
 #include "ui/message_box.h"
 #include "ui/popup_list.h"
 #include "ui/shell_state.h"
@@ -69,6 +70,8 @@ struct ScreenContext {
     MessageRoutine messages;
     Host& host;  // = messages
     std::string folder;  // the program folder
+    // The list and graph files the next start loads (start.stt).
+    StartNames start_names;
     std::unique_ptr<Calculator> calc;
     bool closed = false;
 
@@ -99,6 +102,9 @@ struct ScreenContext {
     // timers wait; a front end that stops waiting (the run ends, the script
     // is over) cancels it (kDialogResultCancel). A dialog may open another.
     virtual int run_dialog(Dialog& dialog) = 0;
+    // The file menu's open (or save) of its item: 0 constant list, 1
+    // function list, 2 table list, 3 table file, 4 graphic file, 5 "Back".
+    virtual void file_command(bool open, int item) = 0;
 };
 
 class Screen {
@@ -142,6 +148,9 @@ public:
     }
     // A timer by id (false: not one of this screen's).
     virtual bool timer(ScreenContext&, int /*id*/) { return false; }
+    // The file menu's open or save of item `item` (see
+    // ScreenContext::file_command; false: not one of this screen's).
+    virtual bool file_command(ScreenContext&, bool /*open*/, int /*item*/) { return false; }
 };
 
 }  // namespace zx
