@@ -24,6 +24,7 @@
 #include "ui/message_box.h"
 #include "app/desktop_keys.h"
 #include "app/headless_folder.h"
+#include "store/start_file.h"
 #include "app/desktop.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
@@ -295,7 +296,7 @@ int desktop_main(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    std::string folder = resolve_program_folder(folder_arg);
+    std::string folder = program_folder(folder_arg);
     if (folder.empty()) {
         std::fprintf(stderr, "zentarix: cannot create the program folder\n");
         return 2;

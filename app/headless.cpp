@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/headless_folder.h"
+#include "store/start_file.h"
 #include "keypad/keypad.h"
 #include "platform/host.h"
 #include "platform/png.h"
@@ -308,7 +309,7 @@ int headless_main(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    o.folder = resolve_program_folder(folder_arg);
+    o.folder = program_folder(folder_arg);
     if (o.folder.empty()) {
         std::cerr << "zentarix: cannot create the program folder\n";
         return 2;

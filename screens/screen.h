@@ -30,6 +30,7 @@
 #include "platform/font.h"
 #include "platform/glyphs.h"
 #include "platform/host.h"
+#include "store/start_file.h"
 #include "ui/message_box.h"
 #include "ui/popup_list.h"
 #include "ui/shell_state.h"
@@ -78,6 +79,8 @@ struct ScreenContext {
     MessageRoutine messages;
     Host& host;  // = messages
     std::string folder;  // the program folder
+    // The list and graph files the next start loads (start.stt).
+    StartNames start_names;
     std::unique_ptr<Calculator> calc;
     // The recorded taps, the recorder and the playback.
     WorkFlow work_flow;
@@ -115,6 +118,9 @@ struct ScreenContext {
     // A command of the hidden menu bar or one the calculator sends itself
     // (the dialogs, deleting a file); `argument` is the file for 40014.
     virtual void command(int id, std::u16string_view argument = {}) = 0;
+    // The file menu's open (or save) of its item: 0 constant list, 1
+    // function list, 2 table list, 3 table file, 4 graphic file, 5 "Back".
+    virtual void file_command(bool open, int item) = 0;
 };
 
 // The shell state's recording and playback flags follow the work flow
@@ -165,6 +171,9 @@ public:
     }
     // A timer by id (false: not one of this screen's).
     virtual bool timer(ScreenContext&, int /*id*/) { return false; }
+    // The file menu's open or save of item `item` (see
+    // ScreenContext::file_command; false: not one of this screen's).
+    virtual bool file_command(ScreenContext&, bool /*open*/, int /*item*/) { return false; }
 };
 
 }  // namespace zx

@@ -10,6 +10,9 @@
 namespace zx {
 
 int ShellImpl::run_dialog(Dialog& dialog) {
+    // A work flow plays on the calculator's own screen: the real pen is
+    // ignored and the timers would wait, so a dialog could never close.
+    if (st.playback) return kDialogResultCancel;
     if (closed || !dialog.is_open()) return dialog.is_open() ? kDialogResultCancel : dialog.result();
     InputOwner owner = calc->input_owner;
     host.stop_timer(kTimerCaret);

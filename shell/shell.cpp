@@ -5,6 +5,7 @@
 #include "core/calculator.h"
 #include "dialogs/dialog.h"
 #include "platform/text.h"
+#include "store/start_file.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
 #include "shell/shell_impl.h"
@@ -37,6 +38,12 @@ ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
     st.key_held = false;
     window.resize(width, height);
     apply_block(window, window.bounds(), RasterOp::Whiteness);
+    // The formula display names constants and functions from their lists.
+    formula_renderer(pad, renderer).set_names(MarkupNames{&calc->list(ListKind::Constant), &calc->list(ListKind::Function)});
+    // Window creation loads the lists start.stt names.
+    start_names = read_start_file(folder, calc->lists, [this](const std::u16string& caption, const std::u16string& text) {
+        notify_user(caption, text);
+    });
 }
 
 ShellImpl::~ShellImpl() = default;

@@ -117,6 +117,7 @@ struct ShellImpl final : ScreenContext {
     void open_popup_by_id();
     void popup_choice(int item);
     void confirm_exit() override;
+    void file_command(bool open, int item) override;
     void recompute_layout();
 
     // --- dialogs (dialog_host.cpp) ---

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/calculator.h"
+#include "dialogs/file_name_dialog.h"
 #include "resources/embedded_files.h"
 #include "shell/shell_impl.h"
 #include "tests/support/fake_host.h"
@@ -103,6 +105,34 @@ TEST_F(Playback, MessageBoxesAreSilentWhilePlayingAndShowAfterwards) {
     EXPECT_FALSE(shell->st.playback);
     shell->notify_user(u"Message", u"shown again");
     EXPECT_EQ(host.boxes.size(), 1u);
+}
+
+TEST_F(Playback, PlayedTapsLeaveModifiedListsAndTheProgramAlone) {
+    DefinitionList& list = shell->calc->list(ListKind::Constant);
+    list.file_name = u"physics.cst";
+    list.modified = true;
+    shell->work_flow.buffer.count = 2;
+    shell->work_flow.show_record(shell->host);
+    sync_work_flow_flags(*shell);
+    // The exit, the file menu's open and save, and any dialog are refused
+    // without a question, and the list stays modified.
+    shell->confirm_exit();
+    shell->file_command(true, 0);
+    shell->file_command(false, 0);
+    shell->command(kCommandSettingsDialog);
+    shell->command(kCommandAboutDialog);
+    FileNameDialog dialog(Rect{0, 0, 240, 296}, u"cst", u"", {}, {});
+    EXPECT_EQ(shell->run_dialog(dialog), kDialogResultCancel);
+    EXPECT_FALSE(shell->closed);
+    EXPECT_TRUE(list.modified);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(shell->dialogs.empty());
+    // Once the work flow has played, the exit asks again.
+    wait(30000);
+    ASSERT_FALSE(shell->st.playback);
+    shell->confirm_exit();
+    EXPECT_EQ(host.boxes, (std::vector<std::string>{"physics.cst | File was changed, save it?"}));
+    EXPECT_TRUE(host.closed);
 }
 
 }  // namespace
