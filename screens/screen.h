@@ -116,7 +116,8 @@ struct ScreenContext {
     // The next (forward) or previous skin group: saved, loaded, composed.
     virtual void step_skin(bool forward) = 0;
     // A command of the hidden menu bar or one the calculator sends itself
-    // (the dialogs, deleting a file); `argument` is the file for 40014.
+    // (the dialogs, deleting a file); `argument` is the extension for 40013
+    // and the file for 40014 (only a file of the program folder is deleted).
     virtual void command(int id, std::u16string_view argument = {}) = 0;
     // The file menu's open (or save) of its item: 0 constant list, 1
     // function list, 2 table list, 3 table file, 4 graphic file, 5 "Back".

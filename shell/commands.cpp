@@ -4,6 +4,7 @@
 #include "dialogs/dialog.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "screens/screen_dialogs.h"
 #include "screens/work_flow_dialogs/work_flow_dialogs.h"
 #include "shell/shell_impl.h"
 #include "skin/skin_group.h"
@@ -44,6 +45,10 @@ void ShellImpl::command(int id, std::u16string_view argument) {
         run_dialog(*settings);
         break;
     }
+    case kCommandFileNameDialog:
+        // The files of the kind given (the constant lists without one).
+        ask_file_name(*this, argument.empty() ? std::u16string_view(u"cst") : argument, u"");
+        break;
     case kCommandDeleteFile: {
         // Only a file of the program folder, named plainly or by its full
         // path there, is ever deleted.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "core/calculator.h"
@@ -133,6 +134,27 @@ TEST_F(Playback, PlayedTapsLeaveModifiedListsAndTheProgramAlone) {
     shell->confirm_exit();
     EXPECT_EQ(host.boxes, (std::vector<std::string>{"physics.cst | File was changed, save it?"}));
     EXPECT_TRUE(host.closed);
+}
+
+TEST(ShellCommands, DeleteFileTakesOnlyFilesOfTheProgramFolder) {
+    const auto root = test::scratch_folder("zx_delete_command");
+    const auto dir = root / "program";
+    std::filesystem::create_directories(dir);
+    seed_program_folder(dir.string());
+    test::FakeHost host;
+    ShellImpl shell(host, dir.string(), 240, 320);
+    for (const char* name : {"plain.wf", "full.wf"}) std::ofstream(dir / name) << "x";
+    std::ofstream(root / "outside.wf") << "x";
+    shell.command(kCommandDeleteFile, u"plain.wf");
+    shell.command(kCommandDeleteFile, (dir / "full.wf").u16string());
+    shell.command(kCommandDeleteFile, u"../outside.wf");
+    shell.command(kCommandDeleteFile, (root / "outside.wf").u16string());
+    shell.command(kCommandDeleteFile, (dir / ".." / "outside.wf").u16string());
+    EXPECT_FALSE(std::filesystem::exists(dir / "plain.wf"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "full.wf"));
+    EXPECT_TRUE(std::filesystem::exists(root / "outside.wf"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "face.png"));
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
