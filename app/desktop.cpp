@@ -7,6 +7,8 @@
 //    window's own: the clipboard and a picture of the screen.
 //  - Timers run on the shell's TimerClock, moved by real elapsed time; the
 //    loop sleeps until the next timer is due or an event arrives.
+//  - A dialog is modal too: the same event loop runs nested until it ends;
+//    typed text and the editing keys go to it instead of the pad.
 //  - A message box is modal: a nested loop draws the box over the screen
 //    and returns when a button is clicked or a key answers it.
 #include <SDL.h>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "shell/shell.h"
+#include "store/start_file.h"
 #include "shell/shell_report.h"
 #include "shell/timer_clock.h"
 #include "ui/message_box.h"
@@ -50,6 +54,16 @@ public:
 
     BoxAnswer message_box(const std::u16string& caption, const std::u16string& text,
                           BoxButtons buttons) override;
+    // A dialog waits: the same event loop runs until it ends (or the window
+    // is to close, which then happens after the dialog's caller is done).
+    void run_dialog(const std::function<bool()>& open) override {
+        if (!run_events) return;
+        ++depth;
+        run_events([&] { return open() && !quit_pending && !close; });
+        --depth;
+    }
+    // The window's event loop, run while `more()` holds (set by the window).
+    std::function<void(const std::function<bool()>&)> run_events;
     void start_timer(int id, int ms) override { clock.start(id, ms); }
     void stop_timer(int id) override { clock.stop(id); }
     void invalidate(const ScreenRect&) override { dirty = true; }
@@ -67,6 +81,8 @@ public:
     std::function<void()> picture_key;  // Ctrl+S, also while a box waits
     bool dirty = true;
     bool close = false;
+    bool quit_pending = false;  // the window was closed while a dialog was open
+    int depth = 0;              // dialogs open
 
 private:
     SDL_Renderer* renderer_;
@@ -178,6 +194,25 @@ bool start_video(std::string& error) {
     return false;
 }
 
+// The editing key of the dialog in front that a PC key is.
+std::optional<DialogKey> dialog_key_for(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_BACKSPACE: return DialogKey::Back;
+        case SDLK_DELETE: return DialogKey::Delete;
+        case SDLK_LEFT: return DialogKey::Left;
+        case SDLK_RIGHT: return DialogKey::Right;
+        case SDLK_HOME: return DialogKey::Home;
+        case SDLK_END: return DialogKey::End;
+        case SDLK_UP: return DialogKey::Up;
+        case SDLK_DOWN: return DialogKey::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return DialogKey::Return;
+        case SDLK_ESCAPE: return DialogKey::Escape;
+        case SDLK_TAB: return DialogKey::Tab;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 struct DesktopWindow::Parts {
@@ -250,7 +285,10 @@ void DesktopWindow::Parts::take_picture(bool box_on_failure) {
 void DesktopWindow::Parts::handle(const SDL_Event& e) {
     Shell& sh = *shell;
     switch (e.type) {
-        case SDL_QUIT: sh.close_requested(); break;
+        case SDL_QUIT:
+            if (host->depth > 0) host->quit_pending = true;
+            else sh.close_requested();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 pen = true;
@@ -267,6 +305,10 @@ void DesktopWindow::Parts::handle(const SDL_Event& e) {
             }
             break;
         case SDL_TEXTINPUT:
+            if (sh.dialog()) {
+                for (char16_t c : utf16_from_utf8(e.text.text)) sh.dialog_char(c);
+                break;
+            }
             for (const char* p = e.text.text; *p; ++p) {
                 std::u16string label = label_for(*p, pad_layout_of(shell_core(sh)));
                 if (!label.empty()) sh.tap_key(label);
@@ -280,6 +322,16 @@ void DesktopWindow::Parts::handle(const SDL_Event& e) {
                 break;
             }
             SDL_Keycode k = e.key.keysym.sym;
+            if (sh.dialog()) {
+                // A dialog in front takes the editing keys; of the window's own
+                // keys only the picture works over it.
+                if (ctrl && k == SDLK_s) {
+                    if (e.key.repeat == 0) take_picture(false);
+                } else if (auto key = dialog_key_for(k)) {
+                    sh.dialog_key(*key);
+                }
+                break;
+            }
             if (ctrl && (e.key.keysym.mod & (KMOD_ALT | KMOD_SHIFT)) == 0 && e.key.repeat == 0 && window_key(k))
                 break;
             if (k == SDLK_RETURN || k == SDLK_KP_ENTER) sh.tap_key(u"=");
@@ -341,7 +393,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopOptions& options
     p->shell->paint();
     p->last = SDL_GetTicks64();
     SDL_StartTextInput();
-    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(p)));
+    std::unique_ptr<DesktopWindow> win(new DesktopWindow(std::move(p)));
+    // A dialog waits in the same loop, nested.
+    win->parts_->host->run_events = [w = win.get()](const std::function<bool()>& more) {
+        while (more() && w->pump(1000)) {
+        }
+    };
+    return win;
 }
 
 void DesktopWindow::advance(std::int64_t ms) {
@@ -365,6 +423,11 @@ bool DesktopWindow::pump(int wait_ms) {
     p.last = now;
     while (got && !host.close) {
         p.handle(e);
+        if (host.depth == 0 && host.quit_pending) {
+            // The window was closed while a dialog was open.
+            host.quit_pending = false;
+            p.shell->close_requested();
+        }
         got = SDL_PollEvent(&e) != 0;
     }
     if (host.dirty && !host.close) host.show(p.shell->window());
@@ -402,7 +465,7 @@ int desktop_main(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    const std::string folder = resolve_program_folder(folder_arg);
+    std::string folder = program_folder(folder_arg);
     if (folder.empty()) {
         std::fprintf(stderr, "zentarix: cannot create the program folder\n");
         return 2;

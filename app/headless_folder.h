@@ -1,14 +1,10 @@
-// The program folder of both front ends. Where it is: --folder, else ZENTARIX_FOLDER, else
-// $XDG_DATA_HOME/zentarix, else ~/.local/share/zentarix.
+// The program folder of both front ends: claiming it for this run and
+// seeding it (program_folder in store/start_file.h says where it is).
 #pragma once
 
 #include <string>
 
 namespace zx {
-
-// The folder to use for a --folder argument (empty when not given). The
-// folder is created when missing; returns an empty text when it cannot be.
-std::string resolve_program_folder(const std::string& argument);
 
 class FolderLock;
 
@@ -23,7 +19,8 @@ inline constexpr const char* kFolderLockUsage =
     "one calculator per program folder: a second one on the same folder (window or\n"
     "headless) says that the folder is in use and exits with status 2";
 
-// Puts the default files into the folder where they are missing.
+// Puts the default files (skin, lists, start.stt) into the folder where
+// they are missing.
 void seed_folder(const std::string& folder);
 
 }  // namespace zx

@@ -12,6 +12,8 @@ bool takes_text(const DialogControl& c) { return c.kind == ControlKind::Edit || 
 
 bool takes_focus(const DialogControl& c) { return takes_text(c) || c.kind == ControlKind::ListBox; }
 
+bool usable(const DialogControl& c) { return c.enabled && c.visible; }
+
 bool has_scroll_strip(const DialogControl& c) {
     return c.kind == ControlKind::ListBox && static_cast<int>(c.entries.size()) > visible_rows(c);
 }
@@ -144,9 +146,20 @@ void Dialog::set_enabled(int id, bool on) {
     if (!on && focus_ == id) focus_ = 0;
 }
 
+void Dialog::set_visible(int id, bool on) {
+    DialogControl* c = control(id);
+    if (!c) return;
+    c->visible = on;
+    if (!on) {
+        c->dropped = false;
+        if (focus_ == id) focus_ = 0;
+        if (pressed_ == id) pressed_ = 0;
+    }
+}
+
 void Dialog::set_focus(int id) {
     DialogControl* c = control(id);
-    if (!c || !c->enabled || !takes_focus(*c)) return;
+    if (!c || !usable(*c) || !takes_focus(*c)) return;
     for (DialogControl& other : controls_)
         if (other.id != id) other.dropped = false;
     focus_ = id;
@@ -158,7 +171,7 @@ int Dialog::hit(int x, int y) const {
         if (c.dropped && drop_rect(c).contains(x, y)) return c.id;
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const DialogControl& c = *it;
-        if (c.kind == ControlKind::Label || c.kind == ControlKind::GroupBox || !c.enabled || c.id == 0) continue;
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::GroupBox || !usable(c) || c.id == 0) continue;
         if (c.rect.contains(x, y)) return c.id;
     }
     return 0;
@@ -272,7 +285,7 @@ void Dialog::pick(DialogControl& c, int index) {
 
 DialogControl* Dialog::focused_text() {
     DialogControl* c = control(focus_);
-    return c && c->enabled && takes_text(*c) ? c : nullptr;
+    return c && usable(*c) && takes_text(*c) ? c : nullptr;
 }
 
 void Dialog::key_char(char16_t ch) {
@@ -328,7 +341,7 @@ void Dialog::key(DialogKey k) {
             break;
         }
         for (DialogControl& c : controls_)
-            if (c.kind == ControlKind::Button && c.is_default && c.enabled) {
+            if (c.kind == ControlKind::Button && c.is_default && usable(c)) {
                 on_command(c.id);
                 break;
             }
@@ -338,7 +351,7 @@ void Dialog::key(DialogKey k) {
             focused->dropped = false;
             break;
         }
-        if (DialogControl* cancel = control(2); cancel && cancel->enabled) on_command(2);
+        if (DialogControl* cancel = control(2); cancel && usable(*cancel)) on_command(2);
         break;
     case DialogKey::Tab: {
         if (controls_.empty()) break;
@@ -347,7 +360,7 @@ void Dialog::key(DialogKey k) {
             if (controls_[i].id == focus_ && focus_ != 0) start = i + 1;
         for (std::size_t n = 0; n < controls_.size(); ++n) {
             const DialogControl& c = controls_[(start + n) % controls_.size()];
-            if (c.id != 0 && c.enabled && takes_focus(c)) {
+            if (c.id != 0 && usable(c) && takes_focus(c)) {
                 set_focus(c.id);
                 break;
             }
@@ -365,7 +378,7 @@ bool Dialog::type(std::u16string_view text) {
 
 bool Dialog::press(int id) {
     DialogControl* c = control(id);
-    if (!open_ || !c || !c->enabled) return false;
+    if (!open_ || !c || !usable(*c)) return false;
     switch (c->kind) {
     case ControlKind::Edit:
     case ControlKind::ComboBox:
@@ -387,7 +400,7 @@ bool Dialog::press(int id) {
 
 bool Dialog::select(int id, int index) {
     DialogControl* c = control(id);
-    if (!open_ || !c || !c->enabled || (c->kind != ControlKind::ListBox && c->kind != ControlKind::ComboBox))
+    if (!open_ || !c || !usable(*c) || (c->kind != ControlKind::ListBox && c->kind != ControlKind::ComboBox))
         return false;
     if (index < 0 || index >= static_cast<int>(c->entries.size())) return false;
     c->dropped = false;

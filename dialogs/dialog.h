@@ -40,6 +40,7 @@ struct DialogControl {
     Rect rect;                  // dialog pixels
     std::u16string text;        // label, caption, or the edit / combo text
     bool enabled = true;
+    bool visible = true;        // hidden controls are neither drawn nor hit
     bool centred = false;       // label: centred lines
     bool title = false;         // label: the dialog's heading
     bool is_default = false;    // button: answers the Return key
@@ -91,6 +92,8 @@ public:
     bool checked(int id) const;
     void set_checked(int id, bool on);
     void set_enabled(int id, bool on);
+    // Shows or hides a control (a hidden one gives up the focus).
+    void set_visible(int id, bool on);
 
     // The focused control's id, 0 when none.
     int focus() const { return focus_; }
@@ -121,6 +124,8 @@ public:
     void draw(Bitmap& screen, FontSystem& fonts) const;
 
 protected:
+    // What lies under the controls: the page colour over the whole area.
+    virtual void draw_page(Bitmap& screen) const;
     virtual void on_command(int /*id*/) {}
     virtual void on_selection_change(int /*id*/, int /*index*/) {}
     void end(int result);

@@ -253,12 +253,15 @@ void draw_drop_list(Bitmap& dst, FontSystem& fonts, const Fonts& f, const Dialog
 
 }  // namespace
 
+void Dialog::draw_page(Bitmap& screen) const { fill_rect(screen, area_, kPage); }
+
 void Dialog::draw(Bitmap& screen, FontSystem& fonts) const {
     const Fonts f{fonts.font({0, 13, 400}), fonts.font({0, 13, 700}), fonts.font({0, 15, 700})};
     const int dx = area_.left;
     const int dy = area_.top;
-    fill_rect(screen, area_, kPage);
+    draw_page(screen);
     for (const DialogControl& c : controls_) {
+        if (!c.visible) continue;
         const Rect r = moved(c.rect, dx, dy);
         const bool focused = c.id != 0 && c.id == focus_;
         const bool pressed = c.id != 0 && c.id == pressed_;
@@ -290,7 +293,7 @@ void Dialog::draw(Bitmap& screen, FontSystem& fonts) const {
         }
     }
     for (const DialogControl& c : controls_)
-        if (c.dropped) draw_drop_list(screen, fonts, f, c, dx, dy);
+        if (c.dropped && c.visible) draw_drop_list(screen, fonts, f, c, dx, dy);
 }
 
 }  // namespace zx

@@ -2,6 +2,7 @@
 // each and hands the work to it.
 #include "core/calculator.h"
 #include "screens/common/calc_bridge.h"
+#include "screens/list_window/list_window.h"
 #include "shell/shell_impl.h"
 
 namespace zx {
@@ -53,9 +54,21 @@ void ShellImpl::popup_choice(int i) {
 }
 
 void ShellImpl::confirm_exit() {
-    // No definition list can be modified on these screens yet, so there is
-    // nothing to ask; the exit closes the program as the close request does.
+    // A played-back tap never ends the program: every question would take
+    // its "no" path unasked (dropping the lists' modified flags), and the
+    // state would go without the user.
+    if (st.playback) return;
+    // Modified lists are saved or let go first; the user may choose to stay.
+    if (!confirm_list_exit(*this)) return;
     shutdown();
+}
+
+void ShellImpl::file_command(bool open, int item) {
+    // Opening and saving need the file-name dialog, and opening would first
+    // let a modified list go on the question's unasked "no": a played-back
+    // tap does neither.
+    if (st.playback) return;
+    any_screen([&](Screen& s) { return s.file_command(*this, open, item); });
 }
 
 }  // namespace zx

@@ -3,7 +3,9 @@
 #include "shell/shell.h"
 
 #include "core/calculator.h"
+#include "dialogs/dialog.h"
 #include "platform/text.h"
+#include "store/start_file.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
 #include "shell/shell_impl.h"
@@ -27,7 +29,8 @@ bool closes_program(int vk) {
 }  // namespace
 
 ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
-    : ScreenContext(h, w, hgt), folder(std::move(f)) {
+    : ScreenContext(h, w, hgt) {
+    folder = std::move(f);
     // Until the first composition enters the mode of the last run.
     set_pad_layout(calc->core, PadLayout::Simple);
     register_screens(screens);
@@ -35,12 +38,19 @@ ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
     st.key_held = false;
     window.resize(width, height);
     apply_block(window, window.bounds(), RasterOp::Whiteness);
+    // The formula display names constants and functions from their lists.
+    formula_renderer(pad, renderer).set_names(MarkupNames{&calc->list(ListKind::Constant), &calc->list(ListKind::Function)});
+    // Window creation loads the lists start.stt names.
+    start_names = read_start_file(folder, calc->lists, [this](const std::u16string& caption, const std::u16string& text) {
+        notify_user(caption, text);
+    });
 }
 
 ShellImpl::~ShellImpl() = default;
 
 void ShellImpl::timer_fired(int id) {
-    if (closed) return;
+    // The screen's timers wait while a dialog is open over it.
+    if (closed || !dialogs.empty()) return;
     switch (id) {
         case kTimerCaret: caret_blink(); break;
         case kTimerPopupDelay:
@@ -75,9 +85,10 @@ void ShellImpl::timer_fired(int id) {
             break;
         case kTimerSplash: splash_tick(); break;
         case kTimerRecordStop:
-            host.stop_timer(kTimerRecordStop);
-            st.recording = false;
+            work_flow.stop_recording_by_hold(host);
+            sync_work_flow_flags(*this);
             break;
+        case kTimerPlayback: playback_tick(); break;
         default:
             // The screens' own timers; one that no screen owns is stopped, so
             // a stray one cannot fire for ever.
@@ -163,7 +174,28 @@ void ShellImpl::show_caret() {
     host.invalidate(st.caret.rect);
 }
 
+void ShellImpl::playback_tick() {
+    const PlaybackTick tick = work_flow.playback_step(host);
+    sync_work_flow_flags(*this);
+    // The played tap runs the pen chains as the pen would, past the filter
+    // that keeps the real pen out while the work flow plays.
+    if (tick.action == PlaybackAction::PenDown) pen_down(tick.target.x, tick.target.y);
+    if (tick.action == PlaybackAction::PenUp) pen_up_and_hint(tick.target.x, tick.target.y);
+    if (closed) return;
+    paint_playback_tick(window, screen, skin, tick, scale_for_screen_width(width));
+    host.invalidate(screen_rect);
+}
+
+void ShellImpl::pen_up_and_hint(int x, int y) {
+    bool drag_end = pad.mark == MarkState::Dragging;
+    pen_up(x, y);
+    // The help box showed the hint while the pen was down; it has been said.
+    CoreState& core = core_of(*calc);
+    if (!drag_end && st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
+}
+
 void ShellImpl::hw_key_down(int vk) {
+    if (!dialogs.empty()) return;  // a dialog takes no hardware keys
     st.key_held = true;
     if (closes_program(vk)) shutdown();
 }
@@ -186,8 +218,13 @@ Shell::~Shell() = default;
 
 void Shell::pen_down(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
+
     if (impl_->st.playback || impl_->st.key_held) return;
-    if (impl_->st.recording) impl_->host.start_timer(kTimerRecordStop, 1000);
+    // Taps on a dialog are not the calculator's: they are not recorded.
+    if (impl_->work_flow.recording && impl_->dialogs.empty()) {
+        impl_->work_flow.record_tap(impl_->host, x, y);
+        sync_work_flow_flags(*impl_);
+    }
     impl_->pen_down(x, y);
 }
 
@@ -198,17 +235,15 @@ void Shell::pen_move(int x, int y) {
 
 void Shell::pen_up(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
+
     if (impl_->st.playback || impl_->st.key_held) return;
-    if (impl_->st.recording) impl_->host.stop_timer(kTimerRecordStop);
-    bool drag_end = impl_->pad.mark == MarkState::Dragging;
-    impl_->pen_up(x, y);
-    // The help box showed the hint while the pen was down; it has been said.
-    CoreState& core = core_of(*impl_->calc);
-    if (!drag_end && impl_->st.popup_help && !core.hint_text.empty()) core.hint_text.clear();
+    if (impl_->work_flow.recording) impl_->work_flow.record_pen_up(impl_->host);
+    impl_->pen_up_and_hint(x, y);
 }
 
 bool Shell::tap_key(std::u16string_view label) {
     ShellImpl& s = *impl_;
+    if (!s.dialogs.empty()) return false;  // the pad is under the dialog
     PadView view = pad_view(s.st, s.calc->core);
     Point at{};
     if (int key = find_key(view, label); key > 0) {
@@ -248,6 +283,30 @@ void Shell::show_screen() {
     if (!impl_->closed && impl_->painted) impl_->show_screen();
 }
 
+const Dialog* Shell::dialog() const { return impl_->front_dialog(); }
+
+void Shell::dialog_char(char16_t c) {
+    if (Dialog* d = impl_->front_dialog()) {
+        d->key_char(c);
+        impl_->show_dialog();
+    }
+}
+
+void Shell::dialog_key(DialogKey k) {
+    if (Dialog* d = impl_->front_dialog()) {
+        d->key(k);
+        if (d->is_open()) impl_->show_dialog();
+    }
+}
+
+DialogCommandResult Shell::dialog_command(std::string_view line) {
+    Dialog* d = impl_->front_dialog();
+    if (!d) return DialogCommandResult::NotADialogCommand;
+    DialogCommandResult r = run_dialog_command(*d, line);
+    if (d->is_open()) impl_->show_dialog();
+    return r;
+}
+
 const Bitmap& Shell::window() const { return impl_->window; }
 const std::vector<BoxButton>& Shell::box_buttons() const { return impl_->messages.box_buttons(); }
 void Shell::press_box_button(int index) { impl_->messages.press_box_button(index); }
@@ -257,5 +316,6 @@ ShellState& Shell::state() { return impl_->st; }
 const ShellState& Shell::state() const { return impl_->st; }
 bool Shell::closed() const { return impl_->closed; }
 bool Shell::save_failed() const { return impl_->save_failed; }
+const WorkFlow& Shell::work_flow() const { return impl_->work_flow; }
 
 }  // namespace zx

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog.h"
 #include "screens/screen.h"
 #include "platform/files.h"
 #include "skin/settings_file.h"
@@ -27,6 +28,7 @@
 namespace zx {
 
 class Calculator;
+class Dialog;
 
 // The registered screens.
 struct ScreenSet {
@@ -42,11 +44,14 @@ struct ShellImpl final : ScreenContext {
     ShellImpl(Host& host, std::string folder, int width, int height);
     ~ShellImpl() override;
 
-    std::string folder;
     SettingsFile settings_file;  // "groupnr.dat" as read at the first composition
     ScreenSet screens;
     Screen* active = nullptr;    // the mode screen in front
     Screen* pen_owner = nullptr; // the screen that took the last pen-down
+
+    // The open dialogs, the one in front last (each lives in its caller's
+    // run_dialog call).
+    std::vector<Dialog*> dialogs;
 
     bool painted = false;       // the first paint ran
     bool composed = false;      // the first composition ran (skin and state loaded)
@@ -103,6 +108,14 @@ struct ShellImpl final : ScreenContext {
     void hw_key_down(int vk);
     void hw_key_up(int vk);
     void shutdown();
+    // Timer 35: one step of the work-flow playback.
+    void playback_tick();
+    // The pen-up chain and what follows every pen-up (the hint is said).
+    void pen_up_and_hint(int x, int y);
+
+    // --- commands and the skin step (commands.cpp) ---
+    void step_skin(bool forward) override;
+    void command(int id, std::u16string_view argument = {}) override;
 
     // --- modes and popups (modes.cpp) ---
     void enter_mode(ModeChoice t) override;
@@ -110,7 +123,18 @@ struct ShellImpl final : ScreenContext {
     void open_popup_by_id();
     void popup_choice(int item);
     void confirm_exit() override;
+    void file_command(bool open, int item) override;
     void recompute_layout();
+
+    // --- dialogs (dialog_host.cpp) ---
+    int run_dialog(Dialog& dialog) override;
+    Dialog* front_dialog() const { return dialogs.empty() ? nullptr : dialogs.back(); }
+    // Draws the open dialogs over the composed screen.
+    void draw_dialogs();
+    // After the front dialog changed: draws it again and shows it.
+    void show_dialog();
+    void dialog_pen_down(int x, int y);
+    void dialog_pen_up(int x, int y);
 
     // --- state files (startup.cpp) ---
     void load_state_at_first_composition();

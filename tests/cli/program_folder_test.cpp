@@ -199,7 +199,7 @@ TEST_F(ProgramFolder, StateFilesThatCannotBeReadAreKeptAndSaidOnce) {
     const RunResult r = run_headless(dir.path(), kOtherWork + std::string("wait 3000\n"), {}, {true, {}, 60});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count_of(r.out, "box: "), 1) << r.out;
-    EXPECT_EQ(count_of(r.out, "box: Warning | Cannot read "), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "box: Warning | Cannot read\n"), 1) << r.out;
     EXPECT_NE(r.out.find(file("CodeRecord.cod")), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(file("memory.mem")), std::string::npos) << r.out;
     ::chmod(file("CodeRecord.cod").c_str(), 0600);
@@ -239,7 +239,7 @@ TEST_F(ProgramFolder, AFailedSaveNamesTheFileAndExitsWithOne) {
         ::chmod(dir.path().c_str(), 0777);
         EXPECT_EQ(r.status, 1) << r.err;
         std::string expected = "box: Error | Cannot save";
-        for (const std::string& n : c.failed) expected += " " + file(n);
+        for (const std::string& n : c.failed) expected += "\n" + file(n);  // a line each, as the box shows them
         EXPECT_NE(r.out.find(expected + " | ok\n"), std::string::npos) << r.out;
         if (c.failed.size() == 3) {
             EXPECT_EQ(read_all(file("CodeRecord.cod")), code);  // the old files stay whole

@@ -7,6 +7,8 @@
 #include <random>
 
 #include "core/calculator.h"
+#include "input/work_flow.h"
+#include "platform/text.h"
 #include "ui/shell_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
@@ -24,8 +26,10 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         // Every 500 events the menu screen switches to the next mode, so each
         // mode gets its share whatever the taps do.
         if (i % 500 == 0) {
-            static constexpr int kCells[3][2] = {{45, 155}, {45, 105}, {195, 155}};
-            const int* cell = kCells[(i / 500) % 3];
+            // Simple, scientific, base converse, the settings and the About
+            // dialog.
+            static constexpr int kCells[5][2] = {{45, 155}, {45, 105}, {195, 155}, {95, 255}, {145, 255}};
+            const int* cell = kCells[(i / 500) % 5];
             d.shell().pen_down(0, 319);  // a tap in a corner closes popups and menus
             d.shell().pen_up(0, 319);
             d.shell().state().menu_shown = true;  // as the menu key would show it
@@ -36,15 +40,25 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
                 static_cast<uint8_t>(byte(rng)));
         const ShellState& st = d.shell().state();
         ++modes_seen[static_cast<int>(st.mode_choice)];
-        ASSERT_LE(d.shell().calculator().code.text.size(), 254u);
+        // A key may add one token (up to five characters, ":O145") to a text
+        // of 250; the code input's buffer of 256 with its end takes that.
+        ASSERT_LE(d.shell().calculator().code.text.size(), 255u)
+            << utf8_from_utf16(d.shell().calculator().code.text);
         ASSERT_GE(st.popup.first, 0);
         ASSERT_LE(st.popup.n, 111);
         const int pad = d.shell().calculator().core.pad_layout;
         ASSERT_TRUE(pad >= 0 && pad <= 2);
+        const WorkFlow& flow = d.shell().work_flow();
+        ASSERT_TRUE(flow.buffer.count >= 1 && flow.buffer.count <= kWorkFlowSlots);
+        ASSERT_EQ(st.playback, flow.playing);
+        ASSERT_EQ(st.recording, flow.recording);
+        const int precision = d.shell().calculator().core.precision;
+        ASSERT_TRUE(precision >= 0 && precision <= 14);
     }
     EXPECT_GT(modes_seen[0], 0);
     EXPECT_GT(modes_seen[1], 0);
     EXPECT_GT(modes_seen[4], 0);
+    EXPECT_GE(d.dialogs(), 8);
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     void stop_timer(int id) override { clock.stop(id); }
     void invalidate(const ScreenRect&) override { ++invalidated; }
     void request_close() override { closed = true; }
+    // A dialog waits: `on_dialog` (when set) plays events into it; without
+    // it the wait ends at once and the dialog is cancelled.
+    void run_dialog(const std::function<bool()>& open) override {
+        if (on_dialog) on_dialog(open);
+    }
+    std::function<void(const std::function<bool()>&)> on_dialog;
 
     TimerClock clock;
     std::vector<std::string> boxes;  // "caption | text"

@@ -178,4 +178,52 @@ shot @words32.png
 key #36
 shot @menu.png
 S
+
+shoot settings <<'S'
+wait 3000
+key #26
+tap 95 255
+shot @page0.png
+press 1038
+press 1028
+shot @page0_changed.png
+select 1055 1
+shot @page1.png
+select 1055 2
+shot @page2.png
+press 1038
+shot @page2_stepped.png
+press 1
+shot @after.png
+S
+
+shoot about <<'S'
+wait 3000
+key #26
+tap 145 255
+shot @open.png
+type sums
+press 1079
+press 1082
+shot @names.png
+answer ok @overwrite_box.png
+press 1079
+press 1078
+key 4
+key 2
+down 120 50
+wait 300
+shot @recording.png
+wait 800
+up 120 50
+key C
+key #26
+tap 145 255
+press 1080
+wait 300
+shot @playing.png
+wait 10000
+shot @played.png
+S
+
 echo "pictures in $out: $(ls "$out"/*.png | wc -l)"

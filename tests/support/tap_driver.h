@@ -54,21 +54,43 @@ public:
 
     Shell& shell() { return *shell_; }
     int restarts() const { return restarts_; }
+    int dialogs() const { return dialogs_; }  // dialogs that were open
 
 private:
     void start() {
         shell_.reset();
         host_ = std::make_unique<test::FakeHost>();
         shell_ = std::make_unique<Shell>(*host_, std::filesystem::path(folder_).u16string());
+        // An open dialog gets a few taps and typed letters of its own, drawn
+        // from a fixed sequence, and is cancelled when they are through.
+        host_->on_dialog = [this](const std::function<bool()>& open) {
+            ++dialogs_;
+            for (int i = 0; i < 24 && open(); ++i) dialog_event();
+        };
         shell_->paint();
         advance(3000);
         ++restarts_;
     }
 
+    void dialog_event() {
+        dialog_seed_ = dialog_seed_ * 1103515245u + 12345u;
+        const uint32_t r = dialog_seed_ >> 8;
+        const int x = static_cast<int>(r % 240);
+        const int y = static_cast<int>((r / 240) % 320);
+        if (r % 7 == 0) {
+            shell_->dialog_char(static_cast<char16_t>(u'a' + r % 26));
+        } else {
+            shell_->pen_down(x, y);
+            shell_->pen_up(x, y);
+        }
+    }
+
     std::string folder_;
+    uint32_t dialog_seed_ = 20071008u;
     std::unique_ptr<test::FakeHost> host_;
     std::unique_ptr<Shell> shell_;
     int restarts_ = 0;
+    int dialogs_ = 0;
     int events_ = 0;
 };
 
