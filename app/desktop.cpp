@@ -11,7 +11,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <string>
@@ -112,19 +111,6 @@ BoxAnswer DesktopHost::message_box(const std::u16string&, const std::u16string&,
     }
 }
 
-// The label of the key a typed character taps.
-std::u16string label_for(char c, PadLayout pad) {
-    if (c >= '0' && c <= '9') return std::u16string(1, static_cast<char16_t>(c));
-    if (pad == PadLayout::Base && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
-        return std::u16string(1, static_cast<char16_t>(std::toupper(static_cast<unsigned char>(c))));
-    switch (c) {
-        case '.': case '+': case '-': case '*': case '/': case '(': case ')': case '%':
-            return std::u16string(1, static_cast<char16_t>(c));
-        case '=': return u"=";
-        default: return {};
-    }
-}
-
 DeskKey desk_key(SDL_Keycode k) {
     switch (k) {
         case SDLK_UP: return DeskKey::Up;
@@ -132,6 +118,9 @@ DeskKey desk_key(SDL_Keycode k) {
         case SDLK_LEFT: return DeskKey::Left;
         case SDLK_RIGHT: return DeskKey::Right;
         case SDLK_RETURN: return DeskKey::Return;
+        case SDLK_KP_ENTER: return DeskKey::KeypadEnter;
+        case SDLK_ESCAPE: return DeskKey::Escape;
+        case SDLK_BACKSPACE: return DeskKey::Backspace;
         case SDLK_F11: return DeskKey::F11;
         case SDLK_F12: return DeskKey::F12;
         default: return DeskKey::Other;
@@ -246,7 +235,8 @@ int desktop_main(const std::vector<std::string>& args) {
                         break;
                     case SDL_TEXTINPUT:
                         for (const char* p = e.text.text; *p; ++p) {
-                            std::u16string label = label_for(*p, pad_layout_of(shell_core(shell)));
+                            std::u16string label =
+                                typed_key_label(*p, pad_layout_of(shell_core(shell)) == PadLayout::Base);
                             if (!label.empty()) shell.tap_key(label);
                         }
                         break;
@@ -258,13 +248,9 @@ int desktop_main(const std::vector<std::string>& args) {
                                 shell.hw_key_down(vk);
                             break;
                         }
-                        SDL_Keycode k = e.key.keysym.sym;
-                        if (k == SDLK_RETURN || k == SDLK_KP_ENTER) shell.tap_key(u"=");
-                        else if (k == SDLK_ESCAPE)
-                            shell.tap_key(pad_layout_of(shell_core(shell)) == PadLayout::Base ? u"Clr"
-                                                                                   : u"C");
-                        else if (k == SDLK_BACKSPACE)
-                            shell.tap_key(u"del");  // the record panel's, when it is shown
+                        std::u16string label =
+                            desk_key_label(dk, pad_layout_of(shell_core(shell)) == PadLayout::Base);
+                        if (!label.empty()) shell.tap_key(label);
                         break;
                     }
                     case SDL_KEYUP:

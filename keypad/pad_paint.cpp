@@ -21,7 +21,7 @@
 
 #include "display/markup_layout.h"
 #include "display/markup_renderer.h"
-#include "keypad/keypad.h"
+#include "keypad/key_rows.h"
 #include "platform/bitmap.h"
 
 namespace zx {
@@ -213,10 +213,6 @@ constexpr SkinColours kFallbackColours = {
     rgb(24, 40, 72),    rgb(255, 255, 255), rgb(20, 36, 64),
 };
 
-bool is_menu_key(PadLayout pad, int key) {
-    return (pad == PadLayout::Base && key == 36) || (pad != PadLayout::Base && key == 26);
-}
-
 }  // namespace
 
 const SkinColours& face_colours(const SkinColours& skin) {
@@ -244,7 +240,9 @@ void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                const SkinColours& colours, const KeyDef& k, bool pressed) {
     Rgb frame = colours[5];
     Rect face = label_face(view, k);
-    std::u16string label = key_label(view, k.number);
+    const KeyRow* row = key_row(view, k.number);
+    std::u16string label(row ? row->label : std::u16string_view{});
+    KeyAction action = row ? row->action : KeyAction::None;
     int cls = static_cast<int>(k.colour);
 
     if (view.pad == PadLayout::Scientific && k.number >= 81) {
@@ -269,9 +267,8 @@ void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
 
     // Keys that show nothing on this page or row are drawn as empty sockets
     // so that the grid stays whole.
-    bool inert = label.empty() && !is_menu_key(view.pad, k.number) &&
-                 !(view.pad == PadLayout::Simple && k.number == 36) &&
-                 !(view.pad == PadLayout::Scientific && k.number == 27);
+    bool icon = action == KeyAction::Menu || action == KeyAction::Undo || action == KeyAction::Swap;
+    bool inert = label.empty() && !icon;
     if (inert) {
         frame_rect(target, face, mix(colours[0], frame, 3));
         return;
@@ -282,13 +279,12 @@ void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
     text_face.top += lower;
     text_face.bottom += lower;
     Rgb ink = colours[6 + cls];
-    if (is_menu_key(view.pad, k.number)) {
+    if (action == KeyAction::Menu) {
         menu_icon(target, text_face, ink);
-    } else if (label.empty()) {
-        if (view.pad == PadLayout::Scientific)
-            swap_icon(target, text_face, ink);
-        else
-            undo_icon(target, text_face, ink);
+    } else if (action == KeyAction::Swap) {
+        swap_icon(target, text_face, ink);
+    } else if (action == KeyAction::Undo) {
+        undo_icon(target, text_face, ink);
     } else {
         draw_label(target, renderer, label, text_face, font_for(view.pad, k.number, label), ink,
                    pressed ? mix(colours[cls], kBlack, 2) : colours[cls]);
