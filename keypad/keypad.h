@@ -116,14 +116,19 @@ void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                   const SkinColours& colours, int pressed_key);
 
 // How the label of a key is drawn now: its lines (one, or two for a label
-// set on two lines), the font, the widest line's width, and whether it fits
-// its face without being narrowed. No lines for a key without a label.
+// set on two lines), the font, the widest line's width, whether it fits
+// its face without being narrowed, the face and where the label's ink lands
+// on the screen. No lines for a key without a label.
 struct KeyFace {
     std::vector<std::u16string> lines;
     int font_width = 0;
     int font_height = 0;
+    int font_weight = 700;
     int width = 0;
     bool fits = true;
+    Rect face;
+    Rect ink;
+    Point offset;  // how far the label is moved from its centred place
 };
 KeyFace key_face(MarkupRenderer& renderer, const PadView& view, int key);
 
