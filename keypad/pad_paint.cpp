@@ -101,6 +101,17 @@ Rect label_room(const Rect& face) {
     return Rect{face.left + 2, face.top + 1, face.right - 2, face.bottom - 1};
 }
 
+// The box of the pixels of `b` that are not white (empty when none are).
+Rect ink_box(const Bitmap& b) {
+    Rect ink{b.width(), b.height(), 0, 0};
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != kWhite)
+                ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                           std::max(ink.bottom, y + 1)};
+    return ink.left < ink.right ? ink : Rect{};
+}
+
 // Where the lines' ink lands when they are drawn into face, in the font
 // of fit: drawn on a white scratch with room around it.
 Rect ink_of(MarkupRenderer& r, const KeyFace& fit, const Rect& face) {
@@ -111,13 +122,8 @@ Rect ink_of(MarkupRenderer& r, const KeyFace& fit, const Rect& face) {
     r.set_text_colour(kBlack);
     draw_lines(scratch, r, fit, Rect{pad, pad, pad + face.width(), pad + face.height()});
     r.set_text_colour(colour);
-    Rect ink{scratch.width(), scratch.height(), 0, 0};
-    for (int y = 0; y < scratch.height(); ++y)
-        for (int x = 0; x < scratch.width(); ++x)
-            if (scratch.pixel(x, y) != kWhite)
-                ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
-                           std::max(ink.bottom, y + 1)};
-    if (ink.left >= ink.right) return Rect{};
+    Rect ink = ink_box(scratch);
+    if (ink.empty()) return Rect{};
     return Rect{ink.left - pad + face.left, ink.top - pad + face.top, ink.right - pad + face.left,
                 ink.bottom - pad + face.top};
 }
@@ -438,13 +444,7 @@ KeyFace key_face(MarkupRenderer& renderer, const PadView& view, int key) {
     Bitmap scratch(240, 320);
     fill_rect(scratch, scratch.bounds(), kWhite);
     draw_key_label(scratch, renderer, view, key, row, face, kBlack, kWhite);
-    Rect ink{scratch.width(), scratch.height(), 0, 0};
-    for (int y = 0; y < scratch.height(); ++y)
-        for (int x = 0; x < scratch.width(); ++x)
-            if (scratch.pixel(x, y) != kWhite)
-                ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
-                           std::max(ink.bottom, y + 1)};
-    fit.ink = ink.left < ink.right ? ink : Rect{};
+    fit.ink = ink_box(scratch);
     return fit;
 }
 
