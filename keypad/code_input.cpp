@@ -10,9 +10,9 @@
 //    the typed number with it when the key ends.
 //  - Which characters make a number depends on the data mode; a refused
 //    character is ignored silently. A number keeps kEntryTextLimit
-//    characters when it is calculated: the character that would make it
-//    longer is refused with the input-too-long error, so no digit is lost
-//    without a word.
+//    characters when the code text is calculated: the character that would
+//    make it longer is refused with the input-too-long error, so no digit
+//    is lost without a word.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -105,9 +105,11 @@ int number_length_at_cursor(const CodeText& code) {
 }
 
 // Inserts one character of a number, or refuses it with error 21 when the
-// number would be longer than a calculation keeps (false then).
+// number would be longer than a calculation keeps (false then). The base
+// modes calculate what is typed at once, and a word of 64 binary digits is
+// longer than that: their numbers are not cut.
 bool insert_number_character(KeyTarget& t, char16_t c) {
-    if (number_length_at_cursor(t.code) >= kEntryTextLimit) {
+    if (!base_mode(t.core.data_mode()) && number_length_at_cursor(t.code) >= kEntryTextLimit) {
         set_error(t.core, 21);
         return false;
     }

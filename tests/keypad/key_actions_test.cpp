@@ -275,6 +275,11 @@ TEST_F(Keys, ANumberTooLongToKeepIsRefusedAtTheDigitThatDoesNotFit) {
         EXPECT_EQ(core.error_code, 0);
         EXPECT_EQ(count_tokens(code.text), 49 + 1 + 20);
     }
+    // The base pad calculates at once: a word of 64 binary digits is typed whole.
+    use_pad(PadLayout::Base, 1, DataMode::Bin);
+    code = CodeText{};
+    for (int i = 0; i < 64; ++i) key(u"1");
+    EXPECT_EQ(core.error_code, 0);
     // Pi is a number of its own.
     use_pad(PadLayout::Scientific, 0);
     code = CodeText{};
