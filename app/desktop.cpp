@@ -14,7 +14,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
@@ -137,19 +136,6 @@ BoxAnswer DesktopHost::message_box(const std::u16string&, const std::u16string&,
     }
 }
 
-// The label of the key a typed character taps.
-std::u16string label_for(char c, PadLayout pad) {
-    if (c >= '0' && c <= '9') return std::u16string(1, static_cast<char16_t>(c));
-    if (pad == PadLayout::Base && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
-        return std::u16string(1, static_cast<char16_t>(std::toupper(static_cast<unsigned char>(c))));
-    switch (c) {
-        case '.': case '+': case '-': case '*': case '/': case '(': case ')': case '%':
-            return std::u16string(1, static_cast<char16_t>(c));
-        case '=': return u"=";
-        default: return {};
-    }
-}
-
 DeskKey desk_key(SDL_Keycode k) {
     switch (k) {
         case SDLK_UP: return DeskKey::Up;
@@ -157,6 +143,9 @@ DeskKey desk_key(SDL_Keycode k) {
         case SDLK_LEFT: return DeskKey::Left;
         case SDLK_RIGHT: return DeskKey::Right;
         case SDLK_RETURN: return DeskKey::Return;
+        case SDLK_KP_ENTER: return DeskKey::KeypadEnter;
+        case SDLK_ESCAPE: return DeskKey::Escape;
+        case SDLK_BACKSPACE: return DeskKey::Backspace;
         case SDLK_F11: return DeskKey::F11;
         case SDLK_F12: return DeskKey::F12;
         default: return DeskKey::Other;
@@ -310,7 +299,7 @@ void DesktopWindow::Parts::handle(const SDL_Event& e) {
                 break;
             }
             for (const char* p = e.text.text; *p; ++p) {
-                std::u16string label = label_for(*p, pad_layout_of(shell_core(sh)));
+                std::u16string label = typed_key_label(*p, pad_layout_of(shell_core(sh)) == PadLayout::Base);
                 if (!label.empty()) sh.tap_key(label);
             }
             break;
@@ -334,11 +323,8 @@ void DesktopWindow::Parts::handle(const SDL_Event& e) {
             }
             if (ctrl && (e.key.keysym.mod & (KMOD_ALT | KMOD_SHIFT)) == 0 && e.key.repeat == 0 && window_key(k))
                 break;
-            if (k == SDLK_RETURN || k == SDLK_KP_ENTER) sh.tap_key(u"=");
-            else if (k == SDLK_ESCAPE)
-                sh.tap_key(pad_layout_of(shell_core(sh)) == PadLayout::Base ? u"Clr" : u"C");
-            else if (k == SDLK_BACKSPACE)
-                sh.tap_key(u"del");  // the record panel's, when it is shown
+            const std::u16string label = desk_key_label(dk, pad_layout_of(shell_core(sh)) == PadLayout::Base);
+            if (!label.empty()) sh.tap_key(label);
             break;
         }
         case SDL_KEYUP:

@@ -7,13 +7,24 @@
 //    must always reach it. The release is matched by the key that went down,
 //    not by the modifiers still held: letting go of Ctrl first, or the window
 //    losing the focus, must not leave the pen locked.
+//  - Typing taps the calculator's keys by their labels, never by places on
+//    the screen: a digit taps its digit key, Return the "=" key, Escape the
+//    clear key, Backspace the record panel's "del".
 //  - No SDL here: the window code maps its key codes to DeskKey, so this part
 //    is tested without a window.
 #pragma once
 
+#include <string>
+
 namespace zx {
 
-enum class DeskKey { Other, Up, Down, Left, Right, Return, F11, F12 };
+enum class DeskKey { Other, Up, Down, Left, Right, Return, F11, F12, KeypadEnter, Escape, Backspace };
+
+// The label of the key that typing `c` taps, "" for none. The base pad's
+// hex digits are typed in either case.
+std::u16string typed_key_label(char c, bool base_pad);
+// The label of the key that a PC key without Ctrl taps, "" for none.
+std::u16string desk_key_label(DeskKey key, bool base_pad);
 
 // The virtual key code of the button that `key` stands for, 0 for none.
 int hardware_button(DeskKey key, bool ctrl);

@@ -9,12 +9,17 @@
 //    also becomes the engine's current operator; the key handler then feeds
 //    the typed number with it when the key ends.
 //  - Which characters make a number depends on the data mode; a refused
-//    character is ignored silently.
+//    character is ignored silently. A number keeps kEntryTextLimit
+//    characters when the code text is calculated: the character that would
+//    make it longer is refused with the input-too-long error, so no digit
+//    is lost without a word.
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/errors.h"
+#include "engine/pipeline.h"
 #include "keypad/key_target.h"
 #include "numeric/operators.h"
 
@@ -78,6 +83,38 @@ bool is_prefix_function(int code) {
 
 int insert_operator(KeyTarget& t, int code) {
     return insert_token(t.core, t.code, u":O", decimal_text(code));
+}
+
+// Characters of the number the cursor stands in or next to: the run of
+// number tokens around it that the equals key joins into one.
+int number_length_at_cursor(const CodeText& code) {
+    std::vector<TokenView> tokens;
+    int pos = 0;
+    for (TokenView v; next_token(code.text, pos, v);) tokens.push_back(v);
+    auto joins = [](const TokenView& v) {
+        return v.kind == TokenKind::Number &&
+               !(!v.payload.empty() && (v.payload[0] == u'G' || v.payload[0] == u'e'));
+    };
+    int split = static_cast<int>(tokens.size()) - std::clamp(code.cursor, 0, static_cast<int>(tokens.size()));
+    int length = 0;
+    for (int i = split - 1; i >= 0 && joins(tokens[static_cast<std::size_t>(i)]); --i)
+        length += static_cast<int>(tokens[static_cast<std::size_t>(i)].payload.size());
+    for (int i = split; i < static_cast<int>(tokens.size()) && joins(tokens[static_cast<std::size_t>(i)]); ++i)
+        length += static_cast<int>(tokens[static_cast<std::size_t>(i)].payload.size());
+    return length;
+}
+
+// Inserts one character of a number, or refuses it with error 21 when the
+// number would be longer than a calculation keeps (false then). The base
+// modes calculate what is typed at once, and a word of 64 binary digits is
+// longer than that: their numbers are not cut.
+bool insert_number_character(KeyTarget& t, char16_t c) {
+    if (!base_mode(t.core.data_mode()) && number_length_at_cursor(t.code) >= kEntryTextLimit) {
+        set_error(t.core, 21);
+        return false;
+    }
+    insert_token(t.core, t.code, u":D", std::u16string(1, c));
+    return true;
 }
 
 }  // namespace
@@ -212,7 +249,7 @@ void character_key(KeyTarget& t, ShellState&, KeypadState& pad, char16_t c) {
         case u'E':
             // In hexadecimal E is a digit, not the argument of a function.
             if (mode == DataMode::Hex) {
-                insert_token(t.core, t.code, u":D", one);
+                if (!insert_number_character(t, c)) return;
             } else {
                 insert_token(t.core, t.code, u":E", u"");
             }
@@ -230,7 +267,7 @@ void character_key(KeyTarget& t, ShellState&, KeypadState& pad, char16_t c) {
         }
         default:
             if (!accepts_character(mode, t.core.settings[kSetRunMode], c)) return;
-            insert_token(t.core, t.code, u":D", one);
+            if (!insert_number_character(t, c)) return;
             break;
     }
     if (!normal || base_mode(mode) || t.owner == InputOwner::GraphicFunction)

@@ -1,20 +1,21 @@
 // The key pads of the calculator face: what the shell calls.
 //
 // Key ideas:
-//  - Three pads (PadLayout 0 simple, 1 scientific, 2 base converse), each a
-//    fixed table of numbered keys in the 240 x 210 area under the display band
-//    (y 110..320). Key number k is 1-based; a tap hits the first key, in table
-//    order, whose rectangle holds it. Keys without a face (pad 1's 29 and 40)
-//    have an empty rectangle and are never hit.
+//  - Three pads (PadLayout 0 simple, 1 scientific, 2 base converse), each one
+//    table of rows {number, rectangle, label, action} in the 240 x 210 area
+//    under the display band (y 110..320); see keypad/key_rows.h. Key number
+//    k is 1-based; a tap hits the key whose rectangle holds it. Keys without
+//    a face (pad 1's 29 and 40) have an empty rectangle and are never hit.
 //  - A key's label is markup text written the way the labels are known
 //    (`sin`, `=`, `x:B:H5:S2:b`). Some labels follow the state: pad 1's
 //    function keys follow the page, its mode row the data mode, pad 0's
-//    run-mode key the run mode. A PadView carries exactly that state.
-//  - Painting, the hit test and the label lookup are pure functions of the
-//    tables and a PadView. The key actions work on the Calculator and the
-//    ShellState the shell hands in; work that belongs to the shell (popups,
-//    the menu screen, a full recompose) is asked for through the request
-//    fields of ShellState and carried out by the pen-up chain afterwards.
+//    run-mode key the run mode; such a key has a row per state. A PadView
+//    carries exactly that state.
+//  - Painting, the hit test, the label lookup and the key actions read the
+//    rows. The key actions work on the Calculator and the ShellState the
+//    shell hands in; work that belongs to the shell (popups, the menu
+//    screen, a full recompose) is asked for through the request fields of
+//    ShellState and carried out by the pen-up chain afterwards.
 //  - KeypadState holds what only the pads need between keys (the step run's
 //    flags, the selected memory, the marking of the input line, the fraction
 //    display). The Shell owns one next to its ShellState.
@@ -64,7 +65,8 @@ struct KeyDef {
     KeyClass colour = KeyClass::Plain;
 };
 
-// The key table of a pad, in key-number order (entry i is key i + 1).
+// The keys of a pad, in key-number order (entry i is key i + 1): the
+// rectangle and colour class every row of the key shares.
 std::span<const KeyDef> pad_keys(PadLayout pad);
 
 // Key number under (x, y) on the pad, or -1 when no key is there.
@@ -114,14 +116,19 @@ void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                   const SkinColours& colours, int pressed_key);
 
 // How the label of a key is drawn now: its lines (one, or two for a label
-// set on two lines), the font, the widest line's width, and whether it fits
-// its face without being narrowed. No lines for a key without a label.
+// set on two lines), the font, the widest line's width, whether it fits
+// its face without being narrowed, the face and where the label's ink lands
+// on the screen. No lines for a key without a label.
 struct KeyFace {
     std::vector<std::u16string> lines;
     int font_width = 0;
     int font_height = 0;
+    int font_weight = 700;
     int width = 0;
     bool fits = true;
+    Rect face;
+    Rect ink;
+    Point offset;  // how far the label is moved from its centred place
 };
 KeyFace key_face(MarkupRenderer& renderer, const PadView& view, int key);
 

@@ -8,20 +8,29 @@
 //    edges swapped, label one pixel lower.
 //  - Labels are markup drawn centred on the face. Each key group has its
 //    font (digits and the main operators larger, function keys and tabs
-//    smaller); a label wider than its face steps down in size until it fits,
-//    so no label is ever cut. The few labels whose glyph pictures leave no
-//    room are drawn in a form of their own: the font's Greek letters in
-//    place of the glyphs, or two lines.
+//    smaller). A label is fitted by where its ink lands: it keeps a clear
+//    pixel beside the frame left and right and stays off the frame above
+//    and below. One that does not fit is set in the normal weight (which
+//    is narrower), then a size smaller; one whose ink sits off the middle
+//    (a raised exponent) is moved back inside. The few labels whose glyph
+//    pictures leave no room are drawn in a form of their own: the font's
+//    Greek letters in place of the glyphs, or two lines. Fits are kept, as
+//    a pad draws the same labels again and again.
+//  - The degree, minute and second marks are drawn here from pixels,
+//    raised as they are written after a number.
 //  - The page tabs sit on top of the function keys: the current page's tab
 //    merges with the function area, the others are plain framed tabs.
 //  - Keys without a label that do something (the menu key, the undo keys)
 //    carry small pictures drawn here from lines and boxes.
 #include <algorithm>
+#include <compare>
+#include <map>
 #include <string>
 
 #include "display/markup_layout.h"
 #include "display/markup_renderer.h"
-#include "keypad/keypad.h"
+#include "keypad/key_rows.h"
+#include "numeric/operators.h"
 #include "platform/bitmap.h"
 
 namespace zx {
@@ -37,18 +46,11 @@ struct LabelFont {
     int height;
 };
 
-// The degree, minute and second keys: marks that sit at the top of their
-// font's cell, drawn large and lowered into the middle of the face.
-bool is_angle_mark(PadLayout pad, int key) {
-    return pad == PadLayout::Scientific && (key == 33 || key == 35 || key == 38);
-}
-
 LabelFont font_for(PadLayout pad, int key, std::u16string_view label) {
     // The four arithmetic signs are thin: they get a size more.
     bool sign = label.size() == 1 && std::u16string_view(u"+-*/=").find(label[0]) != label.npos;
     if (sign) return pad == PadLayout::Simple ? LabelFont{9, 19} : LabelFont{8, 17};
     if (pad == PadLayout::Simple) return {7, 15};
-    if (is_angle_mark(pad, key)) return {11, 22};
     if (pad == PadLayout::Scientific && key == 36) return {8, 16};  // the argument key "E"
     if (pad == PadLayout::Base) return key <= 20 || key >= 33 ? LabelFont{7, 14} : LabelFont{6, 12};
     if ((key >= 1 && key <= 15) || key == 20) return {7, 14};
@@ -72,14 +74,65 @@ constexpr FaceForm kFaceForms[] = {
     {u"N(:T2:G13:N:S,:G19:S)", u"N(\u03bc,\u03c3)", u""},
     {u":G29:S(k,:G12:S)", u"\u0393(k,\u03bb)", u""},
     {u"a+bx+cx:B:H4:S2:b", u"a+bx", u"+cx\u00b2"},
-    // The binomial coefficient: n and k a pixel further apart.
-    {u"(:B:H4:Sn:T4:Sk:b:N:S)", u"(:B:H5:Sn:T5:Sk:b:N:S)", u""},
+    // The binomial coefficient: n and k closer, so that both fit the face.
+    {u"(:B:H4:Sn:T4:Sk:b:N:S)", u"(:B:H3:Sn:T3:Sk:b:N:S)", u""},
 };
 
-// Lays a label out for a face of room_w x room_h: its drawn lines and the
-// largest font, from f down, in which every line fits.
-KeyFace fit_label(MarkupRenderer& r, std::u16string_view label, LabelFont f, int room_w,
-                  int room_h) {
+// The lines of a fitted label drawn into face (font and colour set).
+void draw_lines(Bitmap& target, MarkupRenderer& r, const KeyFace& fit, const Rect& face) {
+    if (fit.lines.size() == 2) {
+        int step = face.height() / 2;
+        // The cells' leading sits above the letters: the first line
+        // starts a pixel high.
+        int top = face.top - 1 + std::max(0, (face.height() - step - fit.font_height) / 2);
+        for (int i = 0; i < 2; ++i) {
+            Rect line{face.left, top + i * step, face.right, top + i * step + fit.font_height};
+            r.draw_markup(target, fit.lines[i], line, kTextCentre);
+        }
+        return;
+    }
+    r.draw_markup(target, fit.lines[0], face, kTextCentre | kTextVCentre);
+}
+
+// The room a label's ink keeps inside its face: a clear pixel between the
+// ink and the frame left and right, and above and below no ink on the
+// frame.
+Rect label_room(const Rect& face) {
+    return Rect{face.left + 2, face.top + 1, face.right - 2, face.bottom - 1};
+}
+
+// The box of the pixels of `b` that are not white (empty when none are).
+Rect ink_box(const Bitmap& b) {
+    Rect ink{b.width(), b.height(), 0, 0};
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != kWhite)
+                ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                           std::max(ink.bottom, y + 1)};
+    return ink.left < ink.right ? ink : Rect{};
+}
+
+// Where the lines' ink lands when they are drawn into face, in the font
+// of fit: drawn on a white scratch with room around it.
+Rect ink_of(MarkupRenderer& r, const KeyFace& fit, const Rect& face) {
+    constexpr int pad = 24;
+    Bitmap scratch(face.width() + 2 * pad, face.height() + 2 * pad);
+    fill_rect(scratch, scratch.bounds(), kWhite);
+    Rgb colour = r.text_colour();
+    r.set_text_colour(kBlack);
+    draw_lines(scratch, r, fit, Rect{pad, pad, pad + face.width(), pad + face.height()});
+    r.set_text_colour(colour);
+    Rect ink = ink_box(scratch);
+    if (ink.empty()) return Rect{};
+    return Rect{ink.left - pad + face.left, ink.top - pad + face.top, ink.right - pad + face.left,
+                ink.bottom - pad + face.top};
+}
+
+// Lays a label out for `face`: its drawn lines and the largest font, from
+// f down, in which its ink keeps the margin inside the face; a label whose
+// ink sits off the middle (a raised exponent) is moved back inside.
+KeyFace measure_fit(MarkupRenderer& r, std::u16string_view label, LabelFont f, const Rect& face_rect) {
+    int room_w = face_rect.width(), room_h = face_rect.height();
     KeyFace face;
     face.lines.emplace_back(label);
     for (const FaceForm& form : kFaceForms) {
@@ -93,19 +146,69 @@ KeyFace fit_label(MarkupRenderer& r, std::u16string_view label, LabelFont f, int
         // and a little more (the cells carry their own leading).
         h = std::min(h, room_h / 2 + 2);
     }
-    for (;;) {
-        r.set_markup_context(w, h, 700, 0.8);
+    const int smallest = face.lines.size() == 2 ? 8 : 9;
+    Rect room = label_room(face_rect);
+    Rect ink;
+    auto fits_in = [&](int font_w, int font_h, int weight) {
+        r.set_markup_context(font_w, font_h, weight, 0.8);
+        face.font_width = font_w;
+        face.font_height = font_h;
+        face.font_weight = weight;
         face.width = 0;
         for (const std::u16string& line : face.lines)
             face.width = std::max(face.width, measure_markup(line, r.markup_context(), r));
-        if (face.width <= room_w - 2 || h <= 8) break;
+        ink = ink_of(r, face, face_rect);
+        return face.width <= room_w - 2 && ink.width() <= room.width() && ink.height() <= room.height();
+    };
+    // Bold in the largest size that fits; at a size where bold is too wide
+    // the normal weight, which is narrower, before a smaller size.
+    for (;;) {
+        if (fits_in(w, h, 700) || fits_in(w, h, 400)) break;
+        if (h <= smallest) {
+            // Only a narrower font is left.
+            bool found = false;
+            for (int narrow = w - 1; narrow >= 3 && !found; --narrow)
+                found = fits_in(narrow, h, 700) || fits_in(narrow, h, 400);
+            if (!found) fits_in(w, h, 700);
+            break;
+        }
         h -= 1;
         w = std::max(3, w - (h % 2));
     }
-    face.font_width = w;
-    face.font_height = h;
     face.fits = face.width <= room_w;
+    // Move the ink back inside the room where it pokes out on one side.
+    auto shift = [](int lo, int hi, int room_lo, int room_hi) {
+        if (hi - lo > room_hi - room_lo) return ((room_lo + room_hi) - (lo + hi)) / 2;
+        if (lo < room_lo) return room_lo - lo;
+        if (hi > room_hi) return room_hi - hi;
+        return 0;
+    };
+    if (!ink.empty()) {
+        face.offset = Point{shift(ink.left, ink.right, room.left, room.right),
+                            shift(ink.top, ink.bottom, room.top, room.bottom)};
+    }
     return face;
+}
+
+// The fit of a label depends only on the label, the starting font, the
+// face's size and the fonts; a pad draws the same few hundred again and
+// again, so the fits are kept (per thread, as the renderer is).
+KeyFace fit_label(MarkupRenderer& r, std::u16string_view label, LabelFont f, const Rect& face_rect) {
+    struct Key {
+        std::u16string label;
+        int font_w, font_h, face_w, face_h;
+        const void* fonts;
+        auto operator<=>(const Key&) const = default;
+    };
+    thread_local std::map<Key, KeyFace> fits;
+    Key key{std::u16string(label), f.width, f.height, face_rect.width(), face_rect.height(), &r.fonts()};
+    auto it = fits.find(key);
+    if (it == fits.end()) {
+        if (fits.size() > 4096) fits.clear();
+        it = fits.emplace(std::move(key), measure_fit(r, label, f, Rect{0, 0, face_rect.width(), face_rect.height()}))
+                 .first;
+    }
+    return it->second;
 }
 
 // Draws a label centred in face. A label that is still too wide at the
@@ -114,25 +217,16 @@ KeyFace fit_label(MarkupRenderer& r, std::u16string_view label, LabelFont f, int
 void draw_label(Bitmap& target, MarkupRenderer& r, std::u16string_view label, const Rect& face,
                 LabelFont f, Rgb colour, Rgb face_colour) {
     if (label.empty()) return;
-    KeyFace fit = fit_label(r, label, f, face.width(), face.height());
-    r.set_markup_context(fit.font_width, fit.font_height, 700, 0.8);
+    KeyFace fit = fit_label(r, label, f, face);
+    r.set_markup_context(fit.font_width, fit.font_height, fit.font_weight, 0.8);
     r.set_text_colour(colour);
-    if (fit.lines.size() == 2) {
-        int step = face.height() / 2;
-        // The cells' leading sits above the letters: the first line
-        // starts a pixel high.
-        int top = face.top - 1 + std::max(0, (face.height() - step - fit.font_height) / 2);
-        for (int i = 0; i < 2; ++i) {
-            Rect line{face.left, top + i * step, face.right, top + i * step + fit.font_height};
-            r.draw_markup(target, fit.lines[i], line, kTextCentre);
-        }
+    if (fit.fits || fit.lines.size() == 2) {
+        Rect moved{face.left + fit.offset.x, face.top + fit.offset.y, face.right + fit.offset.x,
+                   face.bottom + fit.offset.y};
+        draw_lines(target, r, fit, moved);
         return;
     }
     const std::u16string& text = fit.lines[0];
-    if (fit.fits) {
-        r.draw_markup(target, text, face, kTextCentre | kTextVCentre);
-        return;
-    }
     Bitmap strip(fit.width + 2, face.height());
     fill_rect(strip, strip.bounds(), face_colour);
     r.draw_markup(strip, text, strip.bounds(), kTextCentre | kTextVCentre);
@@ -206,16 +300,48 @@ void swap_icon(Bitmap& t, const Rect& face, Rgb ink) {
     }
 }
 
+// The degree, minute and second keys: the marks as they are written after
+// a number, raised to the height of a digit's top, drawn from pixels (the
+// font's marks read as a bold "o" and bars at any size that fills the key).
+void angle_mark(Bitmap& t, const Rect& face, Rgb ink, int code) {
+    int cx = (face.left + face.right) / 2;
+    int top = face.top + std::max(2, face.height() / 5);
+    if (code == +Op::Degrees) {
+        // A small ring.
+        static constexpr const char* kRing[] = {".XXXX.", "XX..XX", "X....X",
+                                                "X....X", "XX..XX", ".XXXX."};
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x)
+                if (kRing[y][x] == 'X') t.set_pixel(cx - 3 + x, top + y, ink);
+        return;
+    }
+    // A prime: a short stroke leaning right, two pixels wide at its top.
+    auto prime = [&](int x) {
+        for (int i = 0; i < 6; ++i) {
+            int px = x + (5 - i) / 2;
+            t.set_pixel(px, top + i, ink);
+            if (i < 4) t.set_pixel(px + 1, top + i, ink);
+        }
+    };
+    if (code == +Op::Minutes) {
+        prime(cx - 2);
+    } else {
+        prime(cx - 4);
+        prime(cx + 1);
+    }
+}
+
+bool is_angle_mark(const KeyRow* row) {
+    return row && row->action == KeyAction::Operator &&
+           (row->code == +Op::Degrees || row->code == +Op::Minutes || row->code == +Op::Seconds);
+}
+
 // Our own colours for a face without a skin group (all colours 0).
 constexpr SkinColours kFallbackColours = {
     rgb(62, 66, 74),    rgb(236, 238, 242), rgb(214, 220, 230), rgb(232, 128, 52),
     rgb(176, 196, 222), rgb(40, 42, 48),    rgb(238, 240, 244), rgb(24, 28, 34),
     rgb(24, 40, 72),    rgb(255, 255, 255), rgb(20, 36, 64),
 };
-
-bool is_menu_key(PadLayout pad, int key) {
-    return (pad == PadLayout::Base && key == 36) || (pad != PadLayout::Base && key == 26);
-}
 
 }  // namespace
 
@@ -240,11 +366,31 @@ Rect label_face(const PadView& view, const KeyDef& k) {
     return Rect{k.rect.left + 1, k.rect.top + 1, k.rect.right - 1, k.rect.bottom - 1};
 }
 
+// What a raised or pressed face carries: its picture or its label.
+void draw_key_label(Bitmap& target, MarkupRenderer& renderer, const PadView& view, int key,
+                    const KeyRow* row, const Rect& text_face, Rgb ink, Rgb face_colour) {
+    KeyAction action = row ? row->action : KeyAction::None;
+    if (action == KeyAction::Menu) {
+        menu_icon(target, text_face, ink);
+    } else if (action == KeyAction::Swap) {
+        swap_icon(target, text_face, ink);
+    } else if (action == KeyAction::Undo) {
+        undo_icon(target, text_face, ink);
+    } else if (is_angle_mark(row)) {
+        angle_mark(target, text_face, ink, row->code);
+    } else if (row) {
+        draw_label(target, renderer, row->label, text_face, font_for(view.pad, key, row->label), ink,
+                   face_colour);
+    }
+}
+
 void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
                const SkinColours& colours, const KeyDef& k, bool pressed) {
     Rgb frame = colours[5];
     Rect face = label_face(view, k);
-    std::u16string label = key_label(view, k.number);
+    const KeyRow* row = key_row(view, k.number);
+    std::u16string label(row ? row->label : std::u16string_view{});
+    KeyAction action = row ? row->action : KeyAction::None;
     int cls = static_cast<int>(k.colour);
 
     if (view.pad == PadLayout::Scientific && k.number >= 81) {
@@ -269,30 +415,19 @@ void paint_key(Bitmap& target, MarkupRenderer& renderer, const PadView& view,
 
     // Keys that show nothing on this page or row are drawn as empty sockets
     // so that the grid stays whole.
-    bool inert = label.empty() && !is_menu_key(view.pad, k.number) &&
-                 !(view.pad == PadLayout::Simple && k.number == 36) &&
-                 !(view.pad == PadLayout::Scientific && k.number == 27);
+    bool icon = action == KeyAction::Menu || action == KeyAction::Undo || action == KeyAction::Swap;
+    bool inert = label.empty() && !icon;
     if (inert) {
         frame_rect(target, face, mix(colours[0], frame, 3));
         return;
     }
     raised_face(target, face, colours[cls], frame, pressed);
     Rect text_face = face;
-    int lower = (pressed ? 1 : 0) + (is_angle_mark(view.pad, k.number) ? face.height() / 8 : 0);
+    int lower = pressed ? 1 : 0;
     text_face.top += lower;
     text_face.bottom += lower;
-    Rgb ink = colours[6 + cls];
-    if (is_menu_key(view.pad, k.number)) {
-        menu_icon(target, text_face, ink);
-    } else if (label.empty()) {
-        if (view.pad == PadLayout::Scientific)
-            swap_icon(target, text_face, ink);
-        else
-            undo_icon(target, text_face, ink);
-    } else {
-        draw_label(target, renderer, label, text_face, font_for(view.pad, k.number, label), ink,
+    draw_key_label(target, renderer, view, k.number, row, text_face, colours[6 + cls],
                    pressed ? mix(colours[cls], kBlack, 2) : colours[cls]);
-    }
 }
 
 }  // namespace
@@ -302,7 +437,15 @@ KeyFace key_face(MarkupRenderer& renderer, const PadView& view, int key) {
     std::u16string label = key_label(view, key);
     if (r.empty() || label.empty()) return {};
     Rect face = label_face(view, pad_keys(view.pad)[key - 1]);
-    return fit_label(renderer, label, font_for(view.pad, key, label), face.width(), face.height());
+    const KeyRow* row = key_row(view, key);
+    KeyFace fit = fit_label(renderer, label, font_for(view.pad, key, label), face);
+    fit.face = face;
+    // Where the label's ink lands: drawn alone in black on white.
+    Bitmap scratch(240, 320);
+    fill_rect(scratch, scratch.bounds(), kWhite);
+    draw_key_label(scratch, renderer, view, key, row, face, kBlack, kWhite);
+    fit.ink = ink_box(scratch);
+    return fit;
 }
 
 void paint_keypad(Bitmap& target, MarkupRenderer& renderer, const PadView& view,

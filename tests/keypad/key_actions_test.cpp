@@ -7,6 +7,7 @@
 
 #include "engine/code_text.h"
 #include "engine/engine.h"
+#include "engine/errors.h"
 #include "keypad/key_target.h"
 #include "keypad/keypad.h"
 #include "numeric/core_state.h"
@@ -240,6 +241,53 @@ TEST_F(Keys, InputLimitGivesError21) {
     for (int i = 0; i < 130; ++i) key(u"1");
     EXPECT_LE(code.text.size(), 253u);
     EXPECT_EQ(core.error_code, 21);
+}
+
+// A number longer than a calculation keeps is refused at the digit that
+// does not fit, wherever the cursor stands in it; the next number starts
+// afresh, and pi or e next to a number are not part of it.
+TEST_F(Keys, ANumberTooLongToKeepIsRefusedAtTheDigitThatDoesNotFit) {
+    const std::u16string digits = u"1234567890123456789012345678901234567890123456789";
+    ASSERT_EQ(digits.size(), 49u);
+    for (PadLayout p : {PadLayout::Scientific, PadLayout::Simple}) {
+        use_pad(p, 0);
+        code = CodeText{};
+        for (char16_t d : digits) key(std::u16string(1, d));
+        EXPECT_EQ(core.error_code, 0);
+        std::u16string kept = code.text;
+        key(u"5");
+        EXPECT_EQ(core.error_code, 21);
+        EXPECT_EQ(code.text, kept);
+        key(u".");  // the point would lengthen the number too
+        EXPECT_EQ(code.text, kept);
+        // In the middle of the number: still refused.
+        clear_error(core);
+        code.cursor = 10;
+        key(u"7");
+        EXPECT_EQ(core.error_code, 21);
+        EXPECT_EQ(code.text, kept);
+        // After an operator a new number starts (the code text's own limit
+        // comes first here).
+        clear_error(core);
+        code.cursor = 0;
+        key(u"+");
+        for (int i = 0; i < 20; ++i) key(u"4");
+        EXPECT_EQ(core.error_code, 0);
+        EXPECT_EQ(count_tokens(code.text), 49 + 1 + 20);
+    }
+    // The base pad calculates at once: a word of 64 binary digits is typed whole.
+    use_pad(PadLayout::Base, 1, DataMode::Bin);
+    code = CodeText{};
+    for (int i = 0; i < 64; ++i) key(u"1");
+    EXPECT_EQ(core.error_code, 0);
+    // Pi is a number of its own.
+    use_pad(PadLayout::Scientific, 0);
+    code = CodeText{};
+    for (int i = 0; i < 48; ++i) key(u"9");
+    key(u":G16");
+    key(u"9");
+    key(u"9");
+    EXPECT_EQ(core.error_code, 0);
 }
 
 TEST_F(Keys, MemoryKeysWorkOnTheSelectedRegister) {

@@ -116,6 +116,57 @@ TEST_F(PadPaint, EveryLabelFitsItsFaceUnsqueezed) {
     EXPECT_EQ(key_face(renderer, page6, quadratic).lines.size(), 2u);
 }
 
+// Every label and picture of every pad, page and mode row lies inside its
+// face with a margin: a clear pixel between its ink and the frame left and
+// right, and no ink on the frame above and below, so nothing touches a side
+// and nothing is cut by the keys around it.
+TEST_F(PadPaint, EveryLabelKeepsAMarginInsideItsFace) {
+    std::vector<PadView> views = {{PadLayout::Simple, 0, DataMode::Dec, 0},
+                                  {PadLayout::Simple, 0, DataMode::Dec, 1},
+                                  {PadLayout::Base, 0, DataMode::Hex, 1}};
+    for (int page = 0; page < 8; ++page)
+        for (DataMode m : {DataMode::Dec, DataMode::Mtx, DataMode::Vct, DataMode::Cpl, DataMode::Bin})
+            views.push_back({PadLayout::Scientific, page, m, 0});
+    int measured = 0;
+    for (const PadView& v : views)
+        for (const KeyDef& k : pad_keys(v.pad)) {
+            KeyFace f = key_face(renderer, v, k.number);
+            if (f.ink.empty()) continue;
+            ++measured;
+            Rect room{f.face.left + 2, f.face.top + 1, f.face.right - 2, f.face.bottom - 1};
+            EXPECT_TRUE(f.ink.left >= room.left && f.ink.right <= room.right && f.ink.top >= room.top &&
+                        f.ink.bottom <= room.bottom)
+                << "pad " << static_cast<int>(v.pad) << " page " << v.page << " mode "
+                << static_cast<int>(v.data_mode) << " key " << k.number << ": ink " << f.ink.left << ","
+                << f.ink.top << ".." << f.ink.right << "," << f.ink.bottom << " room " << room.left << ","
+                << room.top << ".." << room.right << "," << room.bottom;
+        }
+    EXPECT_GT(measured, 100);  // the measuring sees the labels at all
+}
+
+// The degree, minute and second marks are drawn raised, as they are written
+// after a number: small, in the upper half of the face, and the degree
+// mark an open ring (not a filled bold "o").
+TEST_F(PadPaint, AngleMarksAreSmallAndRaised) {
+    PadView v{PadLayout::Scientific, 0, DataMode::Dec, 0};
+    for (const char16_t* label : {u"\u00b0", u"'", u"\""}) {
+        int key = find_key(v, label);
+        ASSERT_GT(key, 0);
+        KeyFace f = key_face(renderer, v, key);
+        ASSERT_FALSE(f.ink.empty()) << key;
+        int middle = (f.face.top + f.face.bottom) / 2;
+        EXPECT_LE(f.ink.bottom, middle + 1) << key;
+        EXPECT_LE(f.ink.height(), f.face.height() / 3) << key;
+        EXPECT_LE(f.ink.width(), f.face.width() / 3) << key;
+    }
+    int degree = find_key(v, u"\u00b0");
+    fill_rect(screen, screen.bounds(), kWhite);
+    paint_keypad(screen, renderer, v, kColours, -1);
+    KeyFace f = key_face(renderer, v, degree);
+    Point hole{(f.ink.left + f.ink.right) / 2, (f.ink.top + f.ink.bottom) / 2};
+    EXPECT_EQ(screen.pixel(hole.x, hole.y), kColours[static_cast<int>(pad_keys(v.pad)[degree - 1].colour)]);
+}
+
 TEST_F(PadPaint, PressedKeyLooksDifferent) {
     PadView v{PadLayout::Simple, 0, DataMode::Dec, 0};
     paint_keypad(screen, renderer, v, kColours, -1);

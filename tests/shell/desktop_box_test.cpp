@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "ui/message_box.h"
 #include "app/desktop_keys.h"
+#include "keypad/keypad.h"
 #include "platform/png.h"
 
 namespace zx {
@@ -88,6 +90,37 @@ TEST(DesktopKeys, AHeldButtonIsReleasedByItsOwnKeyWhateverTheModifiers) {
     EXPECT_EQ(button_down(held, DeskKey::F11, false, false), 132);
     EXPECT_EQ(button_release_all(held), 132);
     EXPECT_EQ(button_release_all(held), 0);
+}
+
+// Typing taps keys by their labels: every label typed on a pad names a key
+// of that pad, and the keys that name nothing tap nothing.
+TEST(DesktopKeys, TypingTapsKeysByTheirLabels) {
+    struct Case {
+        char c;
+        bool base;
+        const char16_t* label;
+    } cases[] = {
+        {'7', false, u"7"}, {'.', false, u"."}, {'=', false, u"="}, {'%', false, u"%"},
+        {'a', false, u""},  {'a', true, u"A"},  {'F', true, u"F"},  {'g', true, u""},
+        {' ', false, u""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed_key_label(c.c, c.base), c.label) << c.c;
+    EXPECT_EQ(desk_key_label(DeskKey::Return, false), u"=");
+    EXPECT_EQ(desk_key_label(DeskKey::KeypadEnter, true), u"=");
+    EXPECT_EQ(desk_key_label(DeskKey::Escape, false), u"C");
+    EXPECT_EQ(desk_key_label(DeskKey::Escape, true), u"Clr");
+    EXPECT_EQ(desk_key_label(DeskKey::Backspace, false), u"del");
+    EXPECT_EQ(desk_key_label(DeskKey::Up, false), u"");
+
+    for (PadLayout pad : {PadLayout::Simple, PadLayout::Base}) {
+        bool base = pad == PadLayout::Base;
+        PadView view{pad, 0, base ? DataMode::Hex : DataMode::Dec, 0};
+        for (char c : std::string(base ? "0123456789+-*/=abcdefABCDEF" : "0123456789+-*/=().%")) {
+            EXPECT_GT(find_key(view, typed_key_label(c, base)), 0) << c << " on pad " << base;
+        }
+        EXPECT_GT(find_key(view, desk_key_label(DeskKey::Escape, base)), 0);
+        EXPECT_GT(find_key(view, desk_key_label(DeskKey::Return, base)), 0);
+    }
 }
 
 }  // namespace
