@@ -334,6 +334,12 @@ void close_list_window(ScreenContext& s) {
     s.calc->list(static_cast<ListKind>(w.kind)).edit_flag = false;
     if (s.st.popup_open && s.st.popup_id >= kPopupSubLists && s.st.popup_id <= kPopupAddToList)
         close_popup(s.st, s.host);
+    // The input line held the text of a field being edited: it goes with
+    // the window.
+    if (w.collecting) {
+        set_code_input(*s.calc, u"");
+        s.calc->engine.text_line.clear();
+    }
     w = ListWindowState{};
     s.st.list_window_open = false;
     s.st.list_window_arrows = false;
