@@ -28,10 +28,6 @@ constexpr int kFieldCells[4] = {2, 5, 6, 7};
 constexpr int kArrowBack = 20;
 constexpr int kArrowForward = 21;
 
-ListMessageSink message_sink(ScreenContext& s) {
-    return [&s](const std::u16string& caption, const std::u16string& text) { s.notify_user(caption, text); };
-}
-
 // The popup of a cell opens just below it, left edge at the cell's left,
 // moved left as far as needed to stay on the screen.
 void open_cell_popup(ScreenContext& s, int cell, const std::vector<std::u16string>& items, int w) {
@@ -54,8 +50,9 @@ void start_collecting(ScreenContext& s, DefinitionList& list, int level, int fie
     ListWindowState& w = s.st.list_window;
     w.collecting = true;
     if (level == 0) {
-        const SubList& sub = list.sub_lists[static_cast<std::size_t>(list.current_sub_list)];
-        calc.engine.text_line = sub.name;
+        const int n = list.current_sub_list;
+        if (n >= 0 && n < static_cast<int>(list.sub_lists.size()))
+            calc.engine.text_line = list.sub_lists[static_cast<std::size_t>(n)].name;
         core.text_input = true;
         calc.input_owner = InputOwner::ListCode;
         return;
@@ -83,8 +80,11 @@ void field_cell(ScreenContext& s, DefinitionList& list, int cell) {
     CoreState& core = s.calc->core;
     const bool edit = s.st.list_window.edit;
     if (cell == 0) {
+        // The sub list itself is selected (in edit mode, for its name).
         core.hint_text = std::u16string(list_title(list.kind));
-        if (edit && !list.sub_lists.empty()) start_collecting(s, list, 0, 0);
+        if (list.sub_lists.empty()) return;
+        list.level = 0;
+        if (edit) start_collecting(s, list, 0, 0);
         return;
     }
     int field = static_cast<int>(std::find(std::begin(kFieldCells), std::end(kFieldCells), cell) - kFieldCells);
@@ -98,7 +98,7 @@ void field_cell(ScreenContext& s, DefinitionList& list, int cell) {
 void store_input(ScreenContext& s, DefinitionList& list) {
     if (!s.st.list_window.collecting) return;
     Calculator& calc = *s.calc;
-    ListMessageSink sink = message_sink(s);
+    ListMessageSink sink = list_messages(s);
     if (list.level == 0) {
         store_sub_list_name(list, calc.engine.text_line, sink);
         return;
@@ -137,7 +137,7 @@ void apply_item(ScreenContext& s, DefinitionList& list) {
         return;
     }
     if (list.kind == ListKind::Table) {
-        std::u16string name = use_table_item(list, item, message_sink(s));
+        std::u16string name = use_table_item(list, item, list_messages(s));
         close_list_window(s);
         if (!name.empty()) {
             s.st.table_file_request = name;
@@ -157,7 +157,7 @@ void apply_item(ScreenContext& s, DefinitionList& list) {
 void add_prompt(ScreenContext& s, DefinitionList& list, int what) {
     std::u16string text = what == 0 ? u"Would you like to add a new list?" : u"Would you like to add a new item?";
     if (s.notify_user(u"Worning", text, BoxButtons::YesNo) != BoxAnswer::Yes) return;
-    bool added = what == 0 ? add_sub_list(list, message_sink(s)) : add_list_item(list, message_sink(s));
+    bool added = what == 0 ? add_sub_list(list, list_messages(s)) : add_list_item(list, list_messages(s));
     if (!added) return;
     // The new element's name is typed next: its name field collects an
     // empty text line, on the page of letters.
@@ -334,6 +334,12 @@ void close_list_window(ScreenContext& s) {
     s.calc->list(static_cast<ListKind>(w.kind)).edit_flag = false;
     if (s.st.popup_open && s.st.popup_id >= kPopupSubLists && s.st.popup_id <= kPopupAddToList)
         close_popup(s.st, s.host);
+    // The input line held the text of a field being edited: it goes with
+    // the window.
+    if (w.collecting) {
+        set_code_input(*s.calc, u"");
+        s.calc->engine.text_line.clear();
+    }
     w = ListWindowState{};
     s.st.list_window_open = false;
     s.st.list_window_arrows = false;

@@ -8,7 +8,8 @@
 # NAME.groupnr (when present) holds the numbers of "groupnr.dat" as plain
 # text and is written into the fresh folder first, in the file's UTF-16LE
 # form. The output of all runs, with the folder's path written as $FOLDER,
-# must equal NAME.out.
+# must equal NAME.out; a run that exits with a status other than 0 adds a
+# line "exit N" after its output.
 set -euo pipefail
 exe="$1"; dir="$(cd "$2" && pwd)"; name="$3"
 folder="$(mktemp -d)"
@@ -20,7 +21,9 @@ actual="$folder/actual.txt"
 : > "$actual"
 for script in "$dir/$name.zxs" $(ls "$dir/$name".[0-9].zxs 2>/dev/null | sort); do
   # A script that hangs fails instead of stopping the test run.
-  (cd "$folder" && timeout 60 "$exe" --headless --folder "$folder" "$script") >> "$actual"
+  status=0
+  (cd "$folder" && timeout 60 "$exe" --headless --folder "$folder" "$script") >> "$actual" || status=$?
+  if [[ $status -ne 0 ]]; then echo "exit $status" >> "$actual"; fi
 done
 sed -i "s|$folder|\$FOLDER|g" "$actual"
 if ! diff -u "$dir/$name.out" "$actual"; then
