@@ -200,6 +200,8 @@ void choose_diagram_type(Calculator& calc, GraphModel& m, int type) {
 bool set_full_screen(GraphModel& m, bool on) {
     if (on && input_open(m.state)) return false;
     m.full_screen = on;
+    // The record keeps the view, so a graph saved while shown opens in it.
+    m.state.saved_full_screen = on ? 1 : 0;
     m.state.redraw = 1;
     return true;
 }

@@ -36,6 +36,9 @@ struct GraphModel {
     std::array<std::array<double, kSamplePoints>, kMaxFunctions> bode_magnitude{};
     std::array<bool, kMaxFunctions> bode_valid{};
     double bode_start = 0.0, bode_end = 0.0;
+    // The graph file ("name.gfc" in the program folder); empty: the graph
+    // has no file and is not written.
+    std::u16string file_name;
 };
 
 // The global diagram type (settings[10]) as a type.

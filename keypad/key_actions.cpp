@@ -302,7 +302,7 @@ bool scientific_key(KeyTarget& t, ShellState& shell, KeypadState& pad, int key) 
             case 34: op(t, shell, pad, +Op::Abs); return true;
             case 35: op(t, shell, pad, +Op::Minutes); return true;
             case 36:
-                if (t.owner == InputOwner::ListCode) {
+                if (t.owner == InputOwner::ListCode || t.owner == InputOwner::GraphicFunction) {
                     insert_token(t.core, t.code, u":E", u"");
                 } else {
                     shell.notify_caption = u"Info";

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "display/markup_renderer.h"
+#include "graph/graph_model.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
 #include "platform/font.h"
@@ -64,6 +65,7 @@ struct ScreenContext {
     MessageRoutine messages;
     Host& host;  // = messages
     std::unique_ptr<Calculator> calc;
+    GraphModel graph;  // the graphic calculator's functions and view (the graph file)
     bool closed = false;
 
     // A message box with the given buttons (silent while a work flow plays back).

@@ -256,5 +256,6 @@ const Calculator& Shell::calculator() const { return *impl_->calc; }
 ShellState& Shell::state() { return impl_->st; }
 const ShellState& Shell::state() const { return impl_->st; }
 bool Shell::closed() const { return impl_->closed; }
+const GraphModel& Shell::graph() const { return impl_->graph; }
 
 }  // namespace zx

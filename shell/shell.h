@@ -27,6 +27,7 @@ class Calculator;
 struct ShellState;
 struct ShellImpl;
 struct BoxButton;
+struct GraphModel;
 
 class Shell {
 public:
@@ -87,6 +88,7 @@ public:
     ShellState& state();
     const ShellState& state() const;
     bool closed() const;  // close_requested() ran
+    const GraphModel& graph() const;  // the graphic calculator's functions and view
 
 private:
     std::unique_ptr<ShellImpl> impl_;

@@ -1,6 +1,7 @@
 // The state of the last run: read at the first composition, written at
 // shutdown, in a fixed order.
 #include "core/calculator.h"
+#include "graph/graph_file.h"
 #include "platform/files.h"
 #include "screens/common/calc_bridge.h"
 #include "shell/shell_impl.h"
@@ -120,6 +121,8 @@ void ShellImpl::load_state_at_first_composition() {
     // Memories.
     MemoryBank bank = read_memories(folder);
     for (int i = 0; i < kMemoryCount; ++i) core.memories[i] = bank[i];
+    // The graph file the start file named (none: an empty graph).
+    read_graph_file(folder, graph);
     // Code input, settings 0..12 and the history.
     CodeRecord rec = read_code_record(folder);
     history_of(*calc) = rec.history;
@@ -158,6 +161,7 @@ void ShellImpl::save_state_at_shutdown() {
     MemoryBank bank;
     for (int i = 0; i < kMemoryCount; ++i) bank[i] = core.memories[i];
     write_memories(folder, bank);
+    write_graph_file(folder, graph);
 }
 
 }  // namespace zx
