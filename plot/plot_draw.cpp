@@ -373,13 +373,19 @@ private:
                 }
                 if (!complex) continue;
                 CurvePen pen(c_, Rect{g_.left, g_.phase_top, g_.right + 1, g_.phase_bottom + 1}, colour);
+                // The phase at the magnitude's logarithmic spacing where it
+                // was evaluated, else at the stored samples.
+                const bool log_spaced = m_.bode_valid[n];
+                double a = 0.0, b = 0.0;
+                bode_interval(s_, a, b);
                 double last = 0.0;
                 for (int i = 0; i < kSamplePoints; ++i) {
-                    const double phase = wrap_phase(samples[i][1], v_.unit);
+                    const double x = log_spaced ? bode_x(a, b, i) : sample_x(s_, i);
+                    const double phase = wrap_phase(log_spaced ? m_.bode_phase[n][i] : samples[i][1], v_.unit);
                     // A wrap from one end of the turn to the other is no line.
                     if (i > 0 && std::fabs(phase - last) > half_turn(v_.unit)) pen.brk();
                     last = phase;
-                    const MappedPoint p = map(MapKind::Phase, sample_x(s_, i), phase);
+                    const MappedPoint p = map(MapKind::Phase, x, phase);
                     if (p.result == MapResult::Invalid) return false;
                     pen.add(p);
                 }
