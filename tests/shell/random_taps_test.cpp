@@ -7,6 +7,8 @@
 #include <random>
 
 #include "core/calculator.h"
+#include "graph/graph_model.h"
+#include "shell/shell.h"
 #include "ui/shell_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
@@ -24,8 +26,8 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         // Every 500 events the menu screen switches to the next mode, so each
         // mode gets its share whatever the taps do.
         if (i % 500 == 0) {
-            static constexpr int kCells[3][2] = {{45, 155}, {45, 105}, {195, 155}};
-            const int* cell = kCells[(i / 500) % 3];
+            static constexpr int kCells[4][2] = {{45, 155}, {45, 105}, {195, 155}, {95, 105}};
+            const int* cell = kCells[(i / 500) % 4];
             d.shell().pen_down(0, 319);  // a tap in a corner closes popups and menus
             d.shell().pen_up(0, 319);
             d.shell().state().menu_shown = true;  // as the menu key would show it
@@ -39,12 +41,16 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         ASSERT_LE(d.shell().calculator().code.text.size(), 254u);
         ASSERT_GE(st.popup.first, 0);
         ASSERT_LE(st.popup.n, 111);
+        const GraphState& g = d.shell().graph().state;
+        ASSERT_TRUE(g.count >= 0 && g.count <= kMaxFunctions);
+        ASSERT_TRUE(g.count == 0 ? g.selected == 0 : g.selected >= 0 && g.selected < g.count);
         const int pad = d.shell().calculator().core.pad_layout;
         ASSERT_TRUE(pad >= 0 && pad <= 2);
     }
     EXPECT_GT(modes_seen[0], 0);
     EXPECT_GT(modes_seen[1], 0);
     EXPECT_GT(modes_seen[4], 0);
+    EXPECT_GT(modes_seen[5], 0);
     std::filesystem::remove_all(dir);
 }
 
