@@ -12,6 +12,10 @@
 //    Calculator, the shell and pad state, the bitmaps and the renderer, and
 //    the few shell services a screen asks for (enter a mode, toggle a popup,
 //    the message routine, a redraw). The shell is the one ScreenContext.
+//  - Dialogs are modal: ctx.run_dialog(d) shows d over the screen and returns
+//    when it has ended, with its result (the pen and the keys go to it
+//    meanwhile, the composition draws it on top). ask_file_name
+//    (screens/screen_dialogs.h) is the file-name dialog on top of it.
 //  - Screen objects hold no state of their own: what lasts lives in the
 //    records the context hands them, so two calculators never share one.
 #pragma once
@@ -26,6 +30,7 @@
 #include "platform/font.h"
 #include "platform/glyphs.h"
 #include "platform/host.h"
+#include "store/start_file.h"
 #include "ui/message_box.h"
 #include "ui/popup_list.h"
 #include "ui/shell_state.h"
@@ -34,6 +39,7 @@
 namespace zx {
 
 class Calculator;
+class Dialog;
 
 struct ScreenContext {
     ScreenContext(Host& outer, int width, int height);
@@ -64,6 +70,9 @@ struct ScreenContext {
     // of the calculator below the shell is handed.
     MessageRoutine messages;
     Host& host;  // = messages
+    std::string folder;  // the program folder
+    // The list and graph files the next start loads (start.stt).
+    StartNames start_names;
     std::unique_ptr<Calculator> calc;
     GraphModel graph;  // the graphic calculator's functions and view (the graph file)
     bool closed = false;
@@ -90,6 +99,14 @@ struct ScreenContext {
     // One step of the input line's view (negative: back towards the end of
     // the text); an empty code input resets the view.
     virtual void scroll_input(int step) = 0;
+    // Shows `dialog` modally over the screen until it ends and returns its
+    // result. The pen and the typed keys go to it meanwhile and the screen's
+    // timers wait; a front end that stops waiting (the run ends, the script
+    // is over) cancels it (kDialogResultCancel). A dialog may open another.
+    virtual int run_dialog(Dialog& dialog) = 0;
+    // The file menu's open (or save) of its item: 0 constant list, 1
+    // function list, 2 table list, 3 table file, 4 graphic file, 5 "Back".
+    virtual void file_command(bool open, int item) = 0;
 };
 
 class Screen {
@@ -133,6 +150,9 @@ public:
     }
     // A timer by id (false: not one of this screen's).
     virtual bool timer(ScreenContext&, int /*id*/) { return false; }
+    // The file menu's open or save of item `item` (see
+    // ScreenContext::file_command; false: not one of this screen's).
+    virtual bool file_command(ScreenContext&, bool /*open*/, int /*item*/) { return false; }
 };
 
 }  // namespace zx

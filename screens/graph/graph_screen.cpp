@@ -4,12 +4,15 @@
 
 #include "core/calculator.h"
 #include "display/formula_line.h"
+#include "graph/graph_file.h"
 #include "graph/graph_menus.h"
 #include "keypad/keypad.h"
 #include "plot/plot_draw.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/popup_items.h"
 #include "screens/scientific/scientific_screen.h"
+#include "screens/screen_dialogs.h"
+#include "store/start_file.h"
 #include "ui/timer_ids.h"
 
 namespace zx {
@@ -277,7 +280,34 @@ public:
         return true;
     }
 
+    // The file menu's "graphic file": the name chosen in the file-name
+    // dialog becomes the graph's file and the next start's graph.
+    bool file_command(ScreenContext& s, bool open, int item) override {
+        if (item != kGraphicFileItem) return false;
+        GraphModel& m = s.graph;
+        const std::u16string proposed = m.file_name.substr(0, m.file_name.rfind(u'.'));
+        const std::optional<std::u16string> chosen = ask_file_name(s, kGraphExtension, proposed);
+        if (!chosen || chosen->empty()) return true;
+        const std::u16string name = chosen->substr(0, kGraphStartNameLimit);
+        m.file_name = name + u"." + std::u16string(kGraphExtension);
+        s.start_names.names[kGraphStartName] = name;
+        s.start_names.changed = true;
+        if (!open) {
+            if (!write_graph_file(s.folder, m)) s.notify_user(m.file_name, u"The graph could not be saved.");
+            return true;
+        }
+        const bool shown = s.st.mode_choice == ModeChoice::Graphic;
+        if (shown) cancel_input(*s.calc, m);
+        read_graph_file(s.folder, m);
+        // A graph opened while it is shown comes up as entering shows it.
+        if (shown) enter_graphic_model(*s.calc, m);
+        return true;
+    }
+
 private:
+    static constexpr int kGraphicFileItem = 4;
+    static constexpr std::u16string_view kGraphExtension = u"gfc";
+
     // Stateless like every screen: it lends its status items and data-type
     // choice to the graphic calculator, which shares its status line.
     std::unique_ptr<Screen> scientific_ = make_scientific_screen();
