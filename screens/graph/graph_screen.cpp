@@ -149,7 +149,11 @@ public:
         s.calc->input_owner = InputOwner::GraphicFunction;
         enter_graphic_model(*s.calc, s.graph);
     }
-    void leave(ScreenContext& s) override { leave_graphic_model(*s.calc, s.graph); }
+    void leave(ScreenContext& s) override {
+        // Leaving closes an open input without entering it.
+        if (entering(s.graph.state)) cancel_input(*s.calc, s.graph);
+        leave_graphic_model(*s.calc, s.graph);
+    }
 
     StatusSet status_items(const ScreenContext& s) const override {
         return scientific_status_items(s.st, s.calc->core);

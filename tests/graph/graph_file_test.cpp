@@ -39,5 +39,24 @@ TEST(GraphFileName, ReadAndWrittenUnderItsNameOnly) {
     EXPECT_FALSE(back.bode_valid[0]);
 }
 
+TEST(GraphFileName, AFunctionStillBeingTypedIsNotKept) {
+    testing::TempFolder folder;
+    GraphModel m;
+    m.file_name = u"typing.gfc";
+    m.state.count = 2;
+    m.state.selected = 1;
+    m.state.new_function = 1;
+    m.state.input_active = 1;
+    set_function_text(m.state, 0, u":E");
+    ASSERT_TRUE(write_graph_file(folder.path(), m));
+    EXPECT_EQ(m.state.count, 2);  // the running graph is left as it is
+    GraphModel back;
+    back.file_name = m.file_name;
+    ASSERT_TRUE(read_graph_file(folder.path(), back));
+    EXPECT_EQ(back.state.count, 1);
+    EXPECT_EQ(back.state.selected, 0);
+    EXPECT_EQ(back.state.new_function, 0);
+}
+
 }  // namespace
 }  // namespace zx
