@@ -10,6 +10,7 @@
 #include "plot/plot_draw.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/popup_items.h"
+#include "screens/list_window/list_window_cells.h"
 #include "screens/scientific/scientific_screen.h"
 #include "screens/screen_dialogs.h"
 #include "store/start_file.h"
@@ -177,6 +178,8 @@ public:
         GraphState& g = m.state;
         const Rect panel = m.full_screen ? kPanelFull : kPanelNormal;
         if (!panel.contains(x, y)) return false;
+        // A list window open over the diagram takes its own taps.
+        if (s.st.list_window_open && list_window_rect(s.st.list_window.edit).contains(x, y)) return false;
         g.last_button = 0;
         Rect hit;
         if (int n = legend_entry_at(g, x, y); n >= 0) {
