@@ -135,7 +135,7 @@ std::string label_text(double v, double span) {
 }
 
 constexpr int kNone = -1000000;
-constexpr int kGridGap = 4;
+constexpr int kGridGap = 6;
 
 class Painter {
 public:
@@ -190,8 +190,8 @@ private:
         // Where many ticks crowd together (the upper steps of a decade in a
         // small plot) a line closer than kGridGap to one already drawn is
         // left out, so the grid never turns into a grey block. The ticks
-        // that carry a label (the decades and their fives) go first and are
-        // always drawn: thinning never loses the line of 10 for that of 9.
+        // that carry a label (the decades and their fives) go first, so
+        // thinning never loses the line of 10 for that of 9.
         const int top = v_.type == DiagramType::Bode ? g_.phase_top : g_.top;
         std::vector<int> columns;
         for (const bool major : {true, false}) {
@@ -199,7 +199,7 @@ private:
                 if (labelled(x_labels(s_, v_.type), i) != major) continue;
                 int px = 0;
                 if (!x_pixel(i, px)) return false;
-                if (px < g_.left || px > g_.right || (!major && crowded(columns, px))) continue;
+                if (px < g_.left || px > g_.right || crowded(columns, px)) continue;
                 c_.line(px, top, px, g_.bottom + 1, kGridColour);
                 columns.push_back(px);
             }
@@ -211,7 +211,7 @@ private:
                 if (labelled(y_labels(s_, v_.type), i) != major) continue;
                 int py = 0;
                 if (!y_pixel(i, py)) return false;
-                if (py < ytop || py > g_.bottom || (!major && crowded(rows, py))) continue;
+                if (py < ytop || py > g_.bottom || crowded(rows, py)) continue;
                 c_.line(g_.left, py, g_.right + 1, py, kGridColour);
                 rows.push_back(py);
             }
