@@ -47,7 +47,7 @@ struct Graphic {
     // "func", "new function", x·sin(x)+x²+n, enter.
     void add_function(int n) {
         tap(60, 102);
-        tap(60, 52);
+        tap(60, 136);
         for (const char16_t* k : {u"E", u"*", u"sin", u"E", u")", u"+", u"E", u"*", u"E", u"+"}) press(k);
         press(decimal(n).c_str());
         tap(180, 102);
@@ -63,9 +63,9 @@ void BM_GraphDigitKeyPenUp(benchmark::State& state) {
     Graphic g;
     for (int n = 0; n < 3; ++n) g.add_function(n);
     g.tap(180, 102);  // "view", "print all function"
-    g.tap(60, 106);
+    g.tap(60, 190);
     g.tap(60, 102);   // a fourth function being typed
-    g.tap(60, 52);
+    g.tap(60, 136);
     const Point seven = g.key(u"7");
     const Point del = g.key(u"C");
     int n = 0;
@@ -88,9 +88,9 @@ void BM_GraphComposeFullScreenTenFunctions(benchmark::State& state) {
     Graphic g;
     for (int n = 0; n < 10; ++n) g.add_function(n);
     g.tap(180, 102);  // "view", "print all function"
-    g.tap(60, 106);
+    g.tap(60, 190);
     g.tap(180, 102);  // "view", "full screen"
-    g.tap(60, 52);
+    g.tap(60, 136);
     for (auto _ : state) g.shell.show_screen();
     state.SetLabel(std::to_string(g.shell.graph().state.count) + " functions, full " +
                    std::to_string(g.shell.graph().full_screen));

@@ -29,6 +29,8 @@ constexpr int kFrameRaisedX = 120;
 constexpr int kFramePressedX = 180;
 constexpr int kFrameWidth = 48;
 constexpr int kFrameHeight = 14;
+// The normal view's popups: their "close" tab starts right below the buttons.
+constexpr int kPopupTopNormal = 124;
 // The deferred re-entry after a delete or a drawing reset.
 constexpr int kSwitchDelayMs = 50;
 
@@ -245,7 +247,13 @@ public:
     bool open_popup(ScreenContext& s, int id) override {
         if (id < kPopupGraphType || id > kPopupGraphView) return false;
         const std::vector<std::u16string> items = popup_entries(s.graph, id);
-        const int y = s.graph.full_screen ? 285 - kPopupRowHeight * static_cast<int>(items.size()) : 40;
+        // Full screen: upwards from above the buttons. Normal view: just below
+        // the buttons, with the "close" tab under them, so the diagram stays
+        // in sight and the button that opened a list stays free: tapping it
+        // again closes the list, where a list over it would take the tap as
+        // a choice ("delete all function" under "func").
+        const int y = s.graph.full_screen ? 285 - kPopupRowHeight * static_cast<int>(items.size())
+                                          : kPopupTopNormal;
         open_plain_popup(s, items, 30, 30, y, 0, 100);
         return true;
     }
