@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/headless_folder.h"
+#include "app/headless_graph.h"
 #include "store/start_file.h"
 #include "keypad/keypad.h"
 #include "platform/files.h"
@@ -281,7 +282,7 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
                 if (!write_png_file(rest, shell.window())) bad("cannot write the picture");
             } else if (cmd == "print") {
                 std::string text;
-                if (!report_line(shell, rest, text)) {
+                if (!picture_report_line(shell, rest, text) && !report_line(shell, rest, text)) {
                     bad("unknown print form");
                     continue;
                 }

@@ -83,6 +83,7 @@ void sample_bode(Calculator& calc, GraphModel& m, int n, PipelineContext& ctx, c
         double v0 = 0.0, v1 = 0.0;
         evaluate(calc, ctx, text, bode_x(start, end, j), v0, v1);
         m.bode_magnitude[n][j] = std::fabs(v0);
+        m.bode_phase[n][j] = v1;
     }
     m.bode_valid[n] = true;
 }
@@ -129,6 +130,7 @@ void auto_y_range(Calculator& calc, GraphModel& m) {
     bool seen = false;
     double lo = 0.0, hi = 0.0;
     for (int n = 0; n < s.count; ++n) {
+        if (function_text(s, n).empty()) continue;  // nothing entered yet: no values
         const std::u16string text = from_samples ? std::u16string() : prepared_text(s, n);
         for (int i = 0; i < kSamplePoints; ++i) {
             double v = 0.0, unused = 0.0;
@@ -200,6 +202,8 @@ void choose_diagram_type(Calculator& calc, GraphModel& m, int type) {
 bool set_full_screen(GraphModel& m, bool on) {
     if (on && input_open(m.state)) return false;
     m.full_screen = on;
+    // The record keeps the view, so a graph saved while shown opens in it.
+    m.state.saved_full_screen = on ? 1 : 0;
     m.state.redraw = 1;
     return true;
 }
@@ -255,6 +259,7 @@ bool delete_function(GraphModel& m) {
         std::memcpy(s.texts[n], s.texts[n + 1], sizeof s.texts[n]);
         std::memcpy(s.samples[n], s.samples[n + 1], sizeof s.samples[n]);
         m.bode_magnitude[n] = m.bode_magnitude[n + 1];
+        m.bode_phase[n] = m.bode_phase[n + 1];
         m.bode_valid[n] = m.bode_valid[n + 1];
     }
     --s.count;
@@ -348,6 +353,10 @@ void set_plot_all(GraphModel& m, bool all) {
 
 bool function_drawn(const GraphState& s, int n) {
     if (n < 0 || n >= s.count) return false;
+    // A function without a text (one being newly entered) has no values to
+    // show: its cleared samples would be zeros, which no logarithmic axis
+    // can take.
+    if (function_text(s, n).empty()) return false;
     return s.plot_all ? true : n == s.selected;
 }
 

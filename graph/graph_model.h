@@ -34,8 +34,15 @@ struct GraphModel {
     // Bode magnitude of each function at x_j = exp(ln a + j (ln b - ln a) 0.005)
     // over the sampling interval a..b; valid while bode_start/bode_end match.
     std::array<std::array<double, kSamplePoints>, kMaxFunctions> bode_magnitude{};
+    // ... and the phase at the same points: the phase curve is drawn from
+    // these, since the stored samples are spaced evenly in x and put a single
+    // point into the first decade of a logarithmic axis.
+    std::array<std::array<double, kSamplePoints>, kMaxFunctions> bode_phase{};
     std::array<bool, kMaxFunctions> bode_valid{};
     double bode_start = 0.0, bode_end = 0.0;
+    // The graph file ("name.gfc" in the program folder); empty: the graph
+    // has no file and is not written.
+    std::u16string file_name;
 };
 
 // The global diagram type (settings[10]) as a type.
@@ -111,7 +118,8 @@ void cancel_input(Calculator& calc, GraphModel& m);
 void select_function(GraphModel& m, int n);
 // "print select function" / "print all function".
 void set_plot_all(GraphModel& m, bool all);
-// The functions a drawing shows: all, or only the selected one.
+// The functions a drawing shows: all, or only the selected one; never one
+// without a text.
 bool function_drawn(const GraphState& s, int n);
 
 // The "move" popup (and "auto y" as its twelfth command).

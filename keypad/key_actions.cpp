@@ -162,7 +162,7 @@ void braces_key(KeyTarget& t, ShellState& shell, KeypadState& pad) {
 }
 
 void argument_key(KeyTarget& t, ShellState& shell) {
-    if (t.owner == InputOwner::ListCode) {
+    if (t.owner == InputOwner::ListCode || t.owner == InputOwner::GraphicFunction) {
         insert_token(t.core, t.code, u":E", u"");
     } else {
         shell.notify_caption = u"Info";

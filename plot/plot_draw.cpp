@@ -135,7 +135,7 @@ std::string label_text(double v, double span) {
 }
 
 constexpr int kNone = -1000000;
-constexpr int kGridGap = 4;
+constexpr int kGridGap = 6;
 
 class Painter {
 public:
@@ -188,25 +188,33 @@ private:
     bool grid() {
         if (is_polar(v_.type)) return polar_grid();
         // Where many ticks crowd together (the upper steps of a decade in a
-        // small plot) a line closer than kGridGap to the last one is left out,
-        // so the grid never turns into a grey block.
+        // small plot) a line closer than kGridGap to one already drawn is
+        // left out, so the grid never turns into a grey block. The ticks
+        // that carry a label (the decades and their fives) go first, so
+        // thinning never loses the line of 10 for that of 9.
         const int top = v_.type == DiagramType::Bode ? g_.phase_top : g_.top;
-        int last = kNone;
-        for (int i = 1; i < s_.x_ticks; ++i) {
-            int px = 0;
-            if (!x_pixel(i, px)) return false;
-            if (px < g_.left || px > g_.right || std::abs(px - last) < kGridGap) continue;
-            c_.line(px, top, px, g_.bottom + 1, kGridColour);
-            last = px;
+        std::vector<int> columns;
+        for (const bool major : {true, false}) {
+            for (int i = 1; i < s_.x_ticks; ++i) {
+                if (labelled(x_labels(s_, v_.type), i) != major) continue;
+                int px = 0;
+                if (!x_pixel(i, px)) return false;
+                if (px < g_.left || px > g_.right || crowded(columns, px)) continue;
+                c_.line(px, top, px, g_.bottom + 1, kGridColour);
+                columns.push_back(px);
+            }
         }
         const int ytop = v_.type == DiagramType::Bode ? g_.magnitude_top : g_.top;
-        last = kNone;
-        for (int i = 1; i < s_.y_ticks; ++i) {
-            int py = 0;
-            if (!y_pixel(i, py)) return false;
-            if (py < ytop || py > g_.bottom || std::abs(py - last) < kGridGap) continue;
-            c_.line(g_.left, py, g_.right + 1, py, kGridColour);
-            last = py;
+        std::vector<int> rows;
+        for (const bool major : {true, false}) {
+            for (int i = 1; i < s_.y_ticks; ++i) {
+                if (labelled(y_labels(s_, v_.type), i) != major) continue;
+                int py = 0;
+                if (!y_pixel(i, py)) return false;
+                if (py < ytop || py > g_.bottom || crowded(rows, py)) continue;
+                c_.line(g_.left, py, g_.right + 1, py, kGridColour);
+                rows.push_back(py);
+            }
         }
         if (v_.type == DiagramType::Bode) {
             for (int i = 1; i <= s_.angle_ticks; ++i) {
@@ -218,14 +226,18 @@ private:
         return true;
     }
 
+    static bool labelled(const std::vector<TickLabel>& shown, int i) {
+        return std::any_of(shown.begin(), shown.end(), [i](const TickLabel& l) { return l.index == i; });
+    }
+    static bool crowded(const std::vector<int>& drawn, int p) {
+        return std::any_of(drawn.begin(), drawn.end(), [p](int d) { return std::abs(p - d) < kGridGap; });
+    }
+
     bool polar_grid() {
         const Rect plot = g_.plot_rect();
         const double height = g_.bottom - g_.top + 1;
         const double width = kGraphicRight - kGraphicLeft;
         const std::vector<TickLabel> shown = y_labels(s_, v_.type);
-        auto labelled = [&](int i) {
-            return std::any_of(shown.begin(), shown.end(), [i](const TickLabel& l) { return l.index == i; });
-        };
         for (int i = s_.y_ticks; i >= 0; --i) {
             const double r = ring_radius(i);
             if (!std::isfinite(r)) return false;
@@ -237,7 +249,7 @@ private:
                 // Rings bigger than the plot are cut at its edge.
                 draw_clipped_ellipse(box, plot);
             }
-            if (labelled(i) && r >= 0.0 && g_.centre_x + rx <= g_.right)
+            if (labelled(shown, i) && r >= 0.0 && g_.centre_x + rx <= g_.right)
                 c_.line(g_.centre_x + rx, g_.centre_y, g_.centre_x + rx, g_.bottom + 1, kGridColour);
         }
         const double outer = s_.y_ticks >= 0 ? ring_radius(s_.y_ticks) : 0.0;
@@ -306,10 +318,20 @@ private:
             }
             return true;
         }
-        for (const TickLabel& l : x_labels(s_, v_.type)) {
+        // The label at the end of the axis is drawn first and kept: a label
+        // before it that would run into it is the one left out.
+        const std::vector<TickLabel> xs = x_labels(s_, v_.type);
+        if (!xs.empty()) {
             int px = 0;
-            if (!x_pixel(l.index, px)) return false;
-            x_label(label_text(l.value, x_span), px);
+            if (!x_pixel(xs.back().index, px)) return false;
+            end_left_ = x_label(label_text(xs.back().value, x_span), px);
+            last_x_ = kNone;
+        }
+        for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+            int px = 0;
+            if (!x_pixel(xs[k].index, px)) return false;
+            if (px + 1 >= end_left_ - 2) continue;
+            x_label(label_text(xs[k].value, x_span), px);
         }
         const int ytop = v_.type == DiagramType::Bode ? g_.magnitude_top : g_.top;
         for (const TickLabel& l : y_labels(s_, v_.type)) {
@@ -339,17 +361,19 @@ private:
         text(t, Rect{g_.graphic.left, y, g_.left - 2, y + 12}, kTextRight);
     }
     // An x label right-aligned against its tick, left out when it would run
-    // into the one drawn before it.
-    void x_label(const std::string& t, int px) {
+    // into the one drawn before it. Returns the label's left edge.
+    int x_label(const std::string& t, int px) {
         const Font f = fonts_.font(kLabelFont);
         const int w = fonts_.measure(f, ascii_to_u16(t)).width;
         const int left = px + 1 - w;
-        if (last_x_ != kNone && left <= last_x_ + 2 && px > last_x_) return;
+        if (last_x_ != kNone && left <= last_x_ + 2 && px > last_x_) return left;
         last_x_ = px;
         text(t, Rect{px - 60, g_.bottom + 2, px + 1, g_.bottom + 14}, kTextRight);
+        return left;
     }
 
     int last_x_ = kNone;
+    int end_left_ = 1 << 20;  // left edge of the axis-end label
     int last_y_ = kNone;
 
     bool curves() {
@@ -373,13 +397,19 @@ private:
                 }
                 if (!complex) continue;
                 CurvePen pen(c_, Rect{g_.left, g_.phase_top, g_.right + 1, g_.phase_bottom + 1}, colour);
+                // The phase at the magnitude's logarithmic spacing where it
+                // was evaluated, else at the stored samples.
+                const bool log_spaced = m_.bode_valid[n];
+                double a = 0.0, b = 0.0;
+                bode_interval(s_, a, b);
                 double last = 0.0;
                 for (int i = 0; i < kSamplePoints; ++i) {
-                    const double phase = wrap_phase(samples[i][1], v_.unit);
+                    const double x = log_spaced ? bode_x(a, b, i) : sample_x(s_, i);
+                    const double phase = wrap_phase(log_spaced ? m_.bode_phase[n][i] : samples[i][1], v_.unit);
                     // A wrap from one end of the turn to the other is no line.
                     if (i > 0 && std::fabs(phase - last) > half_turn(v_.unit)) pen.brk();
                     last = phase;
-                    const MappedPoint p = map(MapKind::Phase, sample_x(s_, i), phase);
+                    const MappedPoint p = map(MapKind::Phase, x, phase);
                     if (p.result == MapResult::Invalid) return false;
                     pen.add(p);
                 }

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "display/markup_renderer.h"
+#include "graph/graph_model.h"
 #include "input/work_flow.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
@@ -84,6 +85,7 @@ struct ScreenContext {
     std::unique_ptr<Calculator> calc;
     // The recorded taps, the recorder and the playback.
     WorkFlow work_flow;
+    GraphModel graph;  // the graphic calculator's functions and view (the graph file)
     bool closed = false;
 
     // A message box with the given buttons (silent while a work flow plays back).

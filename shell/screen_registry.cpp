@@ -1,5 +1,6 @@
 // The screens the calculator has: a mode registers itself here with one line.
 #include "screens/base_converse/base_converse_screen.h"
+#include "screens/graph/graph_screen.h"
 #include "screens/list_window/list_window.h"
 #include "screens/memory_panel/memory_panel_screen.h"
 #include "screens/menu/menu_screen.h"
@@ -22,6 +23,7 @@ void register_screens(ScreenSet& set) {
     add_mode(set, ModeChoice::Simple, make_simple_screen());
     add_mode(set, ModeChoice::Scientific, make_scientific_screen());
     add_mode(set, ModeChoice::BaseConverse, make_base_converse_screen());
+    add_mode(set, ModeChoice::Graphic, make_graph_screen());
     set.menu = make_menu_screen();
     // Panels, in the order the pen-down chain tests them and the screen
     // draws them.

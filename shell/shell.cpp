@@ -148,7 +148,9 @@ void ShellImpl::splash_tick() {
 void ShellImpl::caret_blink() {
     if (!composed) return;
     if (pad.mark != MarkState::None) return;
-    if (calc->input_owner == InputOwner::GraphicFunction) return;
+    // The graphic calculator shows the code input only while a function or a
+    // range is typed.
+    if (calc->input_owner == InputOwner::GraphicFunction && !active->has_input_line(*this)) return;
     copy_block(window, st.caret.drawn.left, st.caret.drawn.top, st.caret.drawn.width(),
                st.caret.drawn.height(), screen, st.caret.drawn.left, st.caret.drawn.top);
     host.invalidate(st.caret.drawn);
@@ -317,5 +319,6 @@ const ShellState& Shell::state() const { return impl_->st; }
 bool Shell::closed() const { return impl_->closed; }
 bool Shell::save_failed() const { return impl_->save_failed; }
 const WorkFlow& Shell::work_flow() const { return impl_->work_flow; }
+const GraphModel& Shell::graph() const { return impl_->graph; }
 
 }  // namespace zx

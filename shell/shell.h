@@ -32,6 +32,7 @@ class Calculator;
 struct ShellState;
 struct ShellImpl;
 struct BoxButton;
+struct GraphModel;
 class WorkFlow;
 
 class Shell {
@@ -106,6 +107,7 @@ public:
     // A state file could not be saved at the close (the user was told which).
     bool save_failed() const;
     const WorkFlow& work_flow() const;
+    const GraphModel& graph() const;  // the graphic calculator's functions and view
 
 private:
     std::unique_ptr<ShellImpl> impl_;

@@ -1,6 +1,7 @@
 // The state of the last run: read at the first composition, written at
 // shutdown, in a fixed order.
 #include "core/calculator.h"
+#include "graph/graph_file.h"
 #include "platform/files.h"
 #include "screens/common/calc_bridge.h"
 #include "platform/text.h"
@@ -123,7 +124,9 @@ void ShellImpl::load_state_at_first_composition() {
     MemoryBank bank;
     note_read(kMemoryFileName, read_memories(folder, bank));
     for (int i = 0; i < kMemoryCount; ++i) core.memories[i] = bank[i];
-    // The graph file's state comes with the graphic calculator's screen.
+    // The graph file the start file named (none: an empty graph).
+    graph.file_name = start_file_name(start_names, kGraphStartName);
+    read_graph_file(folder, graph);
     // Code input, settings 0..12 and the history. Settings the file does
     // not hold (a fresh folder) keep the defaults the settings file gave.
     CodeRecord rec;
@@ -179,17 +182,19 @@ void ShellImpl::save_state_at_shutdown() {
     rec.history = history_of(*calc);
     rec.code_input = code_input_of(*calc);
     for (int i = 0; i < kStoredSettings; ++i) rec.settings[i] = core.settings[i];
-    std::vector<const char*> failed;
+    std::vector<std::string> failed;
     if (may_write(kCodeRecordFileName) && !write_code_record(folder, rec)) failed.push_back(kCodeRecordFileName);
     if (may_write(kSettingsFileName) && !write_settings_file(folder, state_to_settings(st, *calc)))
         failed.push_back(kSettingsFileName);
     MemoryBank bank;
     for (int i = 0; i < kMemoryCount; ++i) bank[i] = core.memories[i];
     if (may_write(kMemoryFileName) && !write_memories(folder, bank)) failed.push_back(kMemoryFileName);
+    // The graph file, when the graph has a name to be saved under.
+    if (!graph.file_name.empty() && !write_graph_file(folder, graph)) failed.push_back(utf8_from_utf16(graph.file_name));
     if (failed.empty()) return;
     save_failed = true;
     std::u16string text = u"Cannot save";
-    for (const char* name : failed) text += u"\n" + utf16_from_utf8(join_path(folder, name));
+    for (const std::string& name : failed) text += u"\n" + utf16_from_utf8(join_path(folder, name));
     notify_user(u"Error", text);
 }
 

@@ -226,7 +226,7 @@ TEST_F(ProgramFolder, AFailedSaveNamesTheFileAndExitsWithOne) {
              std::filesystem::create_directories(file("memory.mem") + "/inside");
          }, false, {"memory.mem"}},
         {"a read-only folder", [&] { ::chmod(dir.path().c_str(), 0555); }, true,
-         {"CodeRecord.cod", "groupnr.dat", "memory.mem"}},
+         {"CodeRecord.cod", "groupnr.dat", "memory.mem", "graph.gfc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,7 +241,7 @@ TEST_F(ProgramFolder, AFailedSaveNamesTheFileAndExitsWithOne) {
         std::string expected = "box: Error | Cannot save";
         for (const std::string& n : c.failed) expected += "\n" + file(n);  // a line each, as the box shows them
         EXPECT_NE(r.out.find(expected + " | ok\n"), std::string::npos) << r.out;
-        if (c.failed.size() == 3) {
+        if (c.failed.size() > 1) {
             EXPECT_EQ(read_all(file("CodeRecord.cod")), code);  // the old files stay whole
             EXPECT_EQ(read_all(file("memory.mem")), memories);
         }

@@ -323,3 +323,26 @@ TEST(PlotTarget, APanelBitmapGetsTheSamePicture) {
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+TEST(PlotCurves, AFunctionBeingEnteredIsNotDrawnOnALogarithmicAxis) {
+    // Its cleared samples are zeros, which no logarithmic axis can take: the
+    // drawing while it is typed must not take the reset.
+    test::PlotFixture f;
+    f.set_type(DiagramType::YLog);
+    f.add(u":E");
+    set_plot_all(f.model, true);
+    ASSERT_EQ(new_function(f.calc, f.model), FunctionRequest::Done);
+    EXPECT_FALSE(f.draw());
+    EXPECT_TRUE(f.host.boxes.empty());
+    EXPECT_EQ(graph_type(f.calc), DiagramType::YLog);
+    EXPECT_EQ(f.model.state.count, 2);
+    // Nor does it count for the automatic y range.
+    auto_y_range(f.calc, f.model);
+    EXPECT_EQ(f.model.state.y_lower, 1);
+}
+
+}  // namespace
+}  // namespace zx

@@ -10,6 +10,8 @@
 #include "input/work_flow.h"
 #include "platform/text.h"
 #include "resources/default_lists.h"
+#include "graph/graph_model.h"
+#include "shell/shell.h"
 #include "ui/shell_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
@@ -30,12 +32,12 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         // Every 500 events the menu screen switches to the next mode, so each
         // mode gets its share whatever the taps do.
         if (i % 500 == 0) {
-            // Simple, scientific, base converse, the constant, function and
-            // table lists in edit mode, the save and the open file menus, the
-            // settings and the About dialog.
-            static constexpr int kCells[10][2] = {{45, 155},  {45, 105},  {195, 155}, {95, 205}, {145, 205},
+            // Simple, scientific, base converse, graphic, the constant,
+            // function and table lists in edit mode, the save and the open
+            // file menus, the settings and the About dialog.
+            static constexpr int kCells[11][2] = {{45, 155},  {45, 105},  {195, 155}, {95, 105}, {95, 205}, {145, 205},
                                                   {195, 205}, {45, 205},  {45, 255},  {95, 255}, {145, 255}};
-            const int* cell = kCells[(i / 500) % 10];
+            const int* cell = kCells[(i / 500) % 11];
             d.shell().pen_down(0, 319);  // a tap in a corner closes popups and menus
             d.shell().pen_up(0, 319);
             d.shell().state().menu_shown = true;  // as the menu key would show it
@@ -54,6 +56,9 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         ASSERT_LE(d.shell().calculator().code.text.size(), 254u);
         ASSERT_GE(st.popup.first, 0);
         ASSERT_LE(st.popup.n, 111);
+        const GraphState& g = d.shell().graph().state;
+        ASSERT_TRUE(g.count >= 0 && g.count <= kMaxFunctions);
+        ASSERT_TRUE(g.count == 0 ? g.selected == 0 : g.selected >= 0 && g.selected < g.count);
         const int pad = d.shell().calculator().core.pad_layout;
         ASSERT_TRUE(pad >= 0 && pad <= 2);
         const WorkFlow& flow = d.shell().work_flow();
@@ -68,6 +73,7 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
     EXPECT_GT(modes_seen[4], 0);
     EXPECT_GT(lists_seen, 0);
     EXPECT_GT(d.dialogs(), 0);
+    EXPECT_GT(modes_seen[5], 0);
     std::filesystem::remove_all(dir);
 }
 
