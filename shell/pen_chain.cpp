@@ -1,7 +1,7 @@
 // The pen chains: pen-down only hit-tests and shows feedback, pen-up acts.
 // Both walk the same ordered chain of hit tests: menu screen, popup list,
-// status line, the mode screen's and the panels' hit areas, input line, key
-// pad.
+// status line, the panels' and the mode screen's hit areas (the one drawn on
+// top first), input line, key pad.
 #include "core/calculator.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
@@ -54,15 +54,17 @@ void ShellImpl::pen_down(int x, int y) {
         show_feedback();
         return;
     }
+    // What is drawn on top gets the pen first: the panels from the last
+    // drawn down, then the mode screen's own hit areas under them.
+    for (auto it = screens.panels.rbegin(); it != screens.panels.rend(); ++it) {
+        if ((*it)->pen_down(*this, x, y)) {
+            pen_owner = it->get();
+            return;
+        }
+    }
     if (active->pen_down(*this, x, y)) {
         pen_owner = active;
         return;
-    }
-    for (auto& panel : screens.panels) {
-        if (panel->pen_down(*this, x, y)) {
-            pen_owner = panel.get();
-            return;
-        }
     }
 
     if (on_input_line(y) && core_of(*calc).settings[kSetRunMode] == 0 &&

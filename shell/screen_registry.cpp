@@ -22,8 +22,8 @@ void register_screens(ScreenSet& set) {
     add_mode(set, ModeChoice::Scientific, make_scientific_screen());
     add_mode(set, ModeChoice::BaseConverse, make_base_converse_screen());
     set.menu = make_menu_screen();
-    // Panels, in the order the pen-down chain tests them and the screen
-    // draws them.
+    // Panels, in the order the screen draws them; the pen-down chain tests
+    // them the other way round, the one on top first.
     set.panels.push_back(make_record_panel_screen());
     set.panels.push_back(make_memory_panel_screen());
 }

@@ -221,6 +221,31 @@ TEST_F(Screen, PenIsIgnoredWhileAHardwareKeyIsHeld) {
     EXPECT_EQ(code, "code: :D7");
 }
 
+TEST_F(Screen, TheMemoryPanelOnTopOwnsThePenAndStaysDrawn) {
+    wait(3000);
+    for (const char16_t* k : {u"1", u"2", u"Mn"}) press(k);
+    ASSERT_TRUE(shell->state().memory_panel_shown);
+    // The panel's top rows lie over the display band and the record row.
+    const Rect top_rows{20, 36, 220, 112};
+    const Bitmap open = shell->window();
+    press(u"=");  // a key below the panel: the quick redraw
+    int changed = 0;
+    for (int y = top_rows.top; y < top_rows.bottom; ++y)
+        for (int x = top_rows.left; x < top_rows.right; ++x) changed += at(x, y) != open.pixel(x, y);
+    EXPECT_EQ(changed, 0);
+    std::string code;
+    // Mem3's value cell lies over the hidden "del", its label over "Record".
+    shell->pen_down(200, 108);
+    shell->pen_up(200, 108);
+    report_line(*shell, "code", code);
+    EXPECT_EQ(code, "code: :D1:D2:A3");
+    shell->pen_down(40, 108);
+    shell->pen_up(40, 108);
+    EXPECT_FALSE(shell->state().popup_open);
+    EXPECT_EQ(shell->state().popup_id, 0);
+    EXPECT_TRUE(shell->state().memory_panel_shown);
+}
+
 TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {
     auto dir = test::scratch_folder("zx_screen_blink");
     seed_program_folder(dir.string());
