@@ -3,10 +3,12 @@
 
 #include <filesystem>
 
+#include "core/calculator.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "resources/embedded_files.h"
+#include "screens/common/calc_bridge.h"
 #include "shell/shell_report.h"
 #include "ui/shell_state.h"
 #include "tests/support/scratch_folder.h"
@@ -244,6 +246,22 @@ TEST_F(Screen, TheMemoryPanelOnTopOwnsThePenAndStaysDrawn) {
     EXPECT_FALSE(shell->state().popup_open);
     EXPECT_EQ(shell->state().popup_id, 0);
     EXPECT_TRUE(shell->state().memory_panel_shown);
+}
+
+TEST_F(Screen, StatusLineNamesTheUnitTheEngineComputesIn) {
+    wait(3000);
+    std::string status;
+    report_line(*shell, "status", status);
+    EXPECT_EQ(status, "status: Unit dec deg Const Func Table :G64 norm Exit");
+    // An integral and a derivative compute in radians from then on.
+    for (const char16_t* code : {u":O146:x:O36:D0:O41:D1:O41:x:O37", u":O147:x:O36:D3:O41:x:O13:O37"}) {
+        shell->calculator().core.settings[kSetAngleUnit] = 0;
+        set_code_input(shell->calculator(), code);
+        press(u"=");
+        report_line(*shell, "status", status);
+        EXPECT_EQ(status, "status: Unit dec rad Const Func Table :G64 norm Exit");
+        EXPECT_EQ(shell_core(*shell).settings[kSetAngleUnit], 2);
+    }
 }
 
 TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {
