@@ -10,12 +10,15 @@
 //  - A text that does not fit one line goes onto two (complex) or three
 //    (vector) lines; "fits" counts characters against the line's width
 //    divided by the font width, as the handheld did.
+//  - A decimal result wider than the line is drawn in the exponent form
+//    (the text line itself keeps the fixed form).
 //  - A matrix result is shown as a table of its rows in the result area,
 //    which matrix mode leaves free (its status line moves below it); a
 //    matrix too large for a table there is shown as its one-line text.
 //  - The memory status line ("m3=2.5") and the bracket hint are drawn only in
 //    the simple and scientific calculators.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -86,6 +89,24 @@ bool matrix_table(const CoreState& core, const Value& m, MarkupMetrics& metrics,
         return true;
     }
     return false;
+}
+
+// A number in the fixed form that is wider than the result line is drawn in
+// the exponent form instead, with the digits the precision asks for, or fewer
+// when even that is too wide; a cut-off fixed form would show another number.
+std::u16string fitting_number(const CoreState& core, double x, std::u16string fixed,
+                              const MarkupContext& context, MarkupMetrics& metrics) {
+    if (core.scientific || !std::isfinite(x) ||
+        measure_markup(fixed, context, metrics) <= kResultArea.width())
+        return fixed;
+    char scratch[kNumberScratch + 1];
+    std::u16string text = fixed;
+    for (int p = std::clamp(core.precision, 0, 14); p >= 0; --p) {
+        const auto end = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
+        text.assign(scratch, end.ptr);
+        if (measure_markup(text, context, metrics) <= kResultArea.width()) break;
+    }
+    return text;
 }
 
 }  // namespace
@@ -170,10 +191,19 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState&,
     bool step = core.settings[kSetRunMode] == 1;
     bool base = core.data_mode() == DataMode::Hex || core.data_mode() == DataMode::Bin ||
                 core.data_mode() == DataMode::Oct;
-    if (step || base || pad.statistics_shown) {
+    if (base || pad.statistics_shown) {
         add(calc.engine.text_line, kResultArea, right);
+    } else if (step) {
+        // The text line holds the number being typed, or the running value.
+        const std::u16string& line = calc.engine.text_line;
+        const double value = calc.engine.display.data[0];
+        if (calc.engine.entry_state != 2 && line == format_number(core, value, 2))
+            add(fitting_number(core, value, line, context, metrics), kResultArea, right);
+        else
+            add(line, kResultArea, right);
     } else {
-        add(format_number(core, last.data[0], 2), kResultArea, right);
+        add(fitting_number(core, last.data[0], format_number(core, last.data[0], 2), context, metrics),
+            kResultArea, right);
     }
     return out;
 }
