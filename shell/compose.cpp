@@ -16,15 +16,23 @@ namespace {
 // The help and error boxes are blended, not pasted: the area under the box is
 // lightened (AND 238 then OR 187 per channel) and the box picture is then
 // ANDed over it, so the screen shows through the fill a little.
+// The error box names its error in plain text; the help box's text is markup
+// (a template's prototype holds glyphs and raised or lowered parts).
+enum class BoxText { Plain, Markup };
+
 void blend_box(Bitmap& target, ShellImpl& s, const Rect& box, std::u16string_view text,
-               Rgb border, Rgb fill, Rgb ink) {
+               Rgb border, Rgb fill, Rgb ink, BoxText kind = BoxText::Plain) {
     Rect b = box;
     Bitmap pic(b.width(), b.height());
     fill_rect(pic, pic.bounds(), border);
     fill_rect(pic, Rect{2, 2, b.width() - 2, b.height() - 2}, fill);
-    Font bold = s.fonts.font(FontRequest{6, 12, 700});
-    s.fonts.draw_text(pic, bold, text, Rect{2, 2, b.width() - 2, b.height() - 2},
-                      kTextCentre | kTextVCentre, ink);
+    const Rect inside{2, 2, b.width() - 2, b.height() - 2};
+    if (kind == BoxText::Markup) {
+        s.draw_label(pic, text, inside, 6, 12, 700, kTextCentre | kTextVCentre, ink);
+    } else {
+        Font bold = s.fonts.font(FontRequest{6, 12, 700});
+        s.fonts.draw_text(pic, bold, text, inside, kTextCentre | kTextVCentre, ink);
+    }
     Bitmap light(b.width(), b.height());
     fill_rect(light, light.bounds(), rgb(238, 238, 238));
     copy_block(target, b.left, b.top, light, RasterOp::And);
@@ -55,8 +63,7 @@ void ShellImpl::draw_status_line(Bitmap& target) {
 void ShellImpl::draw_help_box(Bitmap& target) {
     const std::u16string& hint = core_of(*calc).hint_text;
     Rect box = st.help_box;
-    Font bold = fonts.font(FontRequest{6, 12, 700});
-    int tw = fonts.measure(bold, hint).width;
+    int tw = measure_markup(hint, MarkupContext{6, 12, 700, 0.8}, renderer);
     if (tw + 8 > box.width()) {
         box.right = box.left + tw + 8;
         if (box.right > 225) {
@@ -69,7 +76,7 @@ void ShellImpl::draw_help_box(Bitmap& target) {
             box.left = 15;
         }
     }
-    blend_box(target, *this, box, hint, kBlack, rgb(224, 255, 32), kBlack);
+    blend_box(target, *this, box, hint, kBlack, rgb(224, 255, 32), kBlack, BoxText::Markup);
 }
 
 void ShellImpl::draw_error_box(Bitmap& target) {

@@ -1,18 +1,21 @@
 // What the window shows: probes of meaningful pixels after taps and timers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/calculator.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "resources/embedded_files.h"
 #include "screens/common/calc_bridge.h"
 #include "shell/shell_report.h"
 #include "ui/shell_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
+#include "tests/support/text.h"
 
 namespace zx {
 namespace {
@@ -261,6 +264,39 @@ TEST_F(Screen, StatusLineNamesTheUnitTheEngineComputesIn) {
         report_line(*shell, "status", status);
         EXPECT_EQ(status, "status: Unit dec rad Const Func Table :G64 norm Exit");
         EXPECT_EQ(shell_core(*shell).settings[kSetAngleUnit], 2);
+    }
+}
+
+TEST_F(Screen, HelpBoxDrawsATemplatesPrototypeAsAFormula) {
+    wait(3000);
+    FontSystem fonts;
+    const Font bold = fonts.font(FontRequest{6, 12, 700});
+    struct Case {
+        const char16_t* page;
+        const char16_t* key;
+        const char16_t* prototype;
+    };
+    const Case cases[] = {{u"f(x)", u":G33", u":G33:Svar(low,up, expre)"},
+                          {u"hyp", u":G41", u":G41:Svar(low,up, expre)"},
+                          {u"hyp", u":G4", u":G4:Svar(data,function)"}};
+    for (const Case& c : cases) {
+        press(c.page);
+        press(c.key);
+        // The black ink inside the box's border: a glyph and the plain rest,
+        // narrower than the prototype's code text would be.
+        const Rect box = shell->state().help_box;
+        int left = box.right, right = box.left;
+        for (int y = box.top + 3; y < box.bottom - 3; ++y)
+            for (int x = box.left + 3; x < box.right - 3; ++x) {
+                Rgb p = at(x, y);
+                if (red_of(p) < 80 && green_of(p) < 80 && blue_of(p) < 80) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_LT(left, right) << "no box text for " << test::utf8(c.key);
+        EXPECT_LT(right - left + 10, fonts.measure(bold, c.prototype).width) << test::utf8(c.key);
+        press(u"C");
     }
 }
 
