@@ -228,6 +228,93 @@ void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, cons
     }
 }
 
+namespace {
+
+constexpr int kTextGap = 6;  // between a grey line and the text beside it
+
+// Where the result line's texts and the input line put ink: the grey lines
+// stay clear of these boxes.
+std::vector<Rect> inked_boxes(const Calculator& calc, const ShellState& shell, KeypadState& pad,
+                              MarkupRenderer& r) {
+    std::vector<Rect> boxes;
+    const ResultLine result = result_line_layout(calc, shell, pad, r);
+    const MarkupContext context{result.font_width, result.font_height, 400, 0.75};
+    for (const ResultPiece& p : result.pieces) {
+        if (p.text.empty()) continue;
+        const int w = measure_markup(p.text, context, r);
+        const int h = std::min(result.font_height, p.rect.height());
+        int left = p.rect.left;
+        if (p.flags & kTextRight) left = p.rect.right - w;
+        else if (p.flags & kTextCentre) left = (p.rect.left + p.rect.right - w) / 2;
+        const int top = p.rect.top + (p.rect.height() - h) / 2;
+        boxes.push_back(Rect{left, top, left + w, top + h});
+    }
+    if (!result.matrix_brackets.empty()) boxes.push_back(result.matrix_brackets);
+    const FormulaLine& input = formula_renderer(pad, r).line();
+    if (!calc.code.text.empty() && calc.input_owner != InputOwner::GraphicFunction &&
+        pad_layout_of(calc.core) != PadLayout::Base)
+        boxes.push_back(Rect{std::max(input.drawn_left, input.area.left), input.area.top, input.area.right,
+                             input.area.bottom});
+    return boxes;
+}
+
+// Draws `text` left-aligned in `line`, ending before the first box on its
+// rows; a text that does not fit is cut (never inside a markup token) and
+// ends in "...".
+void draw_clear_of(Bitmap& display, MarkupRenderer& r, std::u16string text, Rect line,
+                   const std::vector<Rect>& boxes) {
+    for (const Rect& b : boxes)
+        if (b.top < line.bottom && b.bottom > line.top && b.right > line.left)
+            line.right = std::min(line.right, b.left - kTextGap);
+    const MarkupContext& context = r.markup_context();
+    if (line.width() <= 0) return;
+    if (measure_markup(text, context, r) > line.width()) {
+        std::size_t n = text.size();
+        while (n > 0) {
+            --n;
+            // Not inside a token ":" letter digits.
+            std::size_t colon = text.rfind(u':', n);
+            if (colon != std::u16string::npos && colon < n) {
+                std::size_t end = colon + 2;
+                while (end < text.size() && text[end] >= u'0' && text[end] <= u'9') ++end;
+                if (n < end) n = colon;
+            }
+            if (measure_markup(text.substr(0, n) + u"...", context, r) <= line.width()) break;
+        }
+        if (n == 0) return;
+        text = text.substr(0, n) + u"...";
+    }
+    r.draw_markup(display, text, line, kTextLeft | kTextVCentre);
+}
+
+// The input line's scroll marks: "◀" while the line goes on left of its
+// area, "▶" while tokens at its end are scrolled out of view. Each is a
+// solid triangle inside its margin, two pixels clear of the line's area, so
+// that it covers no glyph of the line.
+void draw_scroll_marks(Bitmap& display, std::u16string_view code, FormulaLine& line) {
+    const bool left = line.continues_left();
+    const bool right = line.scroll_offset > 0;
+    line.scroll_marks = line.marks_allowed && code.find(u':') != std::u16string_view::npos && (left || right);
+    if (!line.scroll_marks) return;
+    constexpr int kHalf = 5;  // half the triangle's height; its width is kHalf + 1
+    // `tip` is the x of the point, `step` +1 when the triangle opens to the right.
+    auto triangle = [&](const Rect& margin, int tip, int step) {
+        const int mid = (margin.top + margin.bottom) / 2;
+        for (int i = 0; i <= kHalf; ++i) {
+            const int x = tip + step * i;
+            fill_rect(display, Rect{x, mid - i, x + 1, mid + i + 1}, kBlack);
+        }
+    };
+    const Rect& l = line.left_mark;
+    const Rect& rm = line.right_mark;
+    const int left_end = std::min(l.right, line.area.left) - 3;  // the base column
+    const int right_start = std::max(rm.left, line.area.right) + 2;
+    if (left) triangle(l, left_end - kHalf, 1);
+    if (right) triangle(rm, right_start + kHalf, -1);
+}
+
+}  // namespace
+
 void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& calc,
                              const ShellState& shell, KeypadState& pad) {
     if (shell.calc_mode != CalcMode::Simple && shell.calc_mode != CalcMode::Scientific) return;
@@ -235,16 +322,17 @@ void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& cal
     int n = std::clamp(pad.selected_memory, 0, 9);
     std::u16string text = u"m" + decimal_text(n) + u"=" + memory_text(calc.core, n);
     if (text.size() > 255) text.resize(255);
+    const std::vector<Rect> boxes = inked_boxes(calc, shell, pad, r);
     r.set_markup_context(6, 12, 700, 0.75);
     r.set_text_colour(kMemoryLineColour);
     Rect line = matrix ? Rect{10, 68, 240, 82} : Rect{10, 14, 240, 28};
     // Plain text: a memory's text may hold ":" of markup only for complex
     // angles, which read fine as markup too.
-    r.draw_markup(display, text, line, kTextLeft | kTextVCentre);
+    draw_clear_of(display, r, text, line, boxes);
     const std::u16string& hint = formula_renderer(pad, r).line().bracket_hint;
     if (!hint.empty()) {
         Rect hr = matrix ? Rect{10, 82, 50, 96} : Rect{10, 29, 50, 48};
-        r.draw_markup(display, hint, hr, kTextLeft | kTextVCentre);
+        draw_clear_of(display, r, hint, hr, boxes);
     }
 }
 
@@ -261,13 +349,18 @@ void draw_display_lines(Bitmap& display, MarkupRenderer& r, Calculator& calc,
         apply_block(display, line.right_mark, RasterOp::Whiteness);
         FormulaFont font = input_line_font(calc.core.pad_layout, false);
         line.font = font;
-        line.marks_allowed = shell.calc_mode == CalcMode::Simple ||
-                             shell.calc_mode == CalcMode::Scientific ||
-                             shell.calc_mode == CalcMode::Table;
+        const bool marks = shell.calc_mode == CalcMode::Simple ||
+                           shell.calc_mode == CalcMode::Scientific ||
+                           shell.calc_mode == CalcMode::Table;
+        // The marks are drawn here, after the line, each on its own side only.
+        line.marks_allowed = false;
+        line.scroll_marks = false;
         line.anchor = pad.mark == MarkState::None ? -1 : pad.mark_anchor;
         Rect unused;
         f.draw_formula_line(0, display, calc.code.text, unused, kWhite, &calc.code.cursor);
         pad.mark_anchor_x = line.anchor_x;
+        line.marks_allowed = marks;
+        draw_scroll_marks(display, calc.code.text, line);
     }
     draw_memory_status_line(display, r, calc, shell, pad);
     draw_result_line(display, r, calc, shell, pad);

@@ -69,8 +69,19 @@ TEST_F(Screen, InputLineScrollMarksShowBesideTheBandAndGoAway) {
     };
     const int before = dark_in(0, 10) + dark_in(226, 240);
     for (int i = 0; i < 40; ++i) press(u"7");  // far wider than the input line
+    // The end is in view: only "◀", the line goes on to the left.
+    EXPECT_GT(dark_in(0, 10), before);
+    EXPECT_EQ(dark_in(226, 240), 0);
+    // Scrolled part of the way: both; scrolled to the start: only "▶".
+    for (int i = 0; i < 4; ++i) press(u">");
     EXPECT_GT(dark_in(0, 10), before);
     EXPECT_GT(dark_in(226, 240), 0);
+    // Neither mark reaches the pixels next to the line's area.
+    EXPECT_EQ(dark_in(8, 10) + dark_in(225, 227), 0);
+    const int right_mark = dark_in(226, 240);
+    for (int i = 0; i < 40; ++i) press(u">");
+    EXPECT_EQ(dark_in(0, 10), before);
+    EXPECT_EQ(dark_in(226, 240), right_mark);
     press(u"C");
     EXPECT_EQ(dark_in(0, 10) + dark_in(226, 240), before);
 }
@@ -297,6 +308,48 @@ TEST_F(Screen, HelpBoxDrawsATemplatesPrototypeAsAFormula) {
         ASSERT_LT(left, right) << "no box text for " << test::utf8(c.key);
         EXPECT_LT(right - left + 10, fonts.measure(bold, c.prototype).width) << test::utf8(c.key);
         press(u"C");
+    }
+}
+
+// The grey memory line draws only where the band is otherwise white: with
+// memory 0 holding a long value, and then cleared, every pixel that changes
+// is white in the second picture.
+TEST_F(Screen, MemoryLineStaysClearOfTheResultAndInputTexts) {
+    wait(3000);
+    struct Case {
+        int data_type_row;  // in the data-type popup
+        const char16_t* stored;
+        const char16_t* shown;
+        const char16_t* typed;  // left in the input line
+    };
+    const Case cases[] = {
+        {2, u":D1234567.89:Di:O1:D2345678.91:Dj:O1:D3456789.12:Dk", u":D123456.125:Di:O2:D2345678.5:Dj:O1:D0.03125:Dk", u""},
+        {1, u":O38:D1111:O41:D2222:O41:D3333:O41:D4444:O41:D5555:O39",
+         u":O38:D1:O41:D2:O39", u":O38:D1:O41:D2:O41:D3:O41:D4:O41:D5:O41:D6:O41:D7:O41:D8:O39"},
+    };
+    for (const Case& c : cases) {
+        shell->pen_down(72, 7);  // the data-type item, then its row
+        shell->pen_up(72, 7);
+        shell->pen_down(60, 41 + 18 * c.data_type_row);
+        shell->pen_up(60, 41 + 18 * c.data_type_row);
+        for (const char16_t* code : {c.stored, c.shown}) {
+            set_code_input(shell->calculator(), code);
+            press(u"=");
+            if (code == c.stored) press(u"Ms");
+        }
+        set_code_input(shell->calculator(), c.typed);
+        shell->show_screen();
+        const Bitmap with_memory = shell->window();
+        press(u"Mc");
+        int drawn = 0, over_others = 0;
+        for (int y = 14; y < 96; ++y)
+            for (int x = 0; x < 240; ++x) {
+                if (with_memory.pixel(x, y) == at(x, y)) continue;
+                ++drawn;
+                over_others += at(x, y) != rgb(255, 255, 255);
+            }
+        EXPECT_GT(drawn, 100) << "data type " << c.data_type_row;
+        EXPECT_EQ(over_others, 0) << "data type " << c.data_type_row;
     }
 }
 
