@@ -115,6 +115,10 @@ void ShellImpl::pen_up(int x, int y) {
     host.stop_timer(kTimerLongPress);
     host.stop_timer(kTimerLongRepeat);
 
+    // A status item or a panel button acts only when the pen lifts on it, as
+    // a key does; lifted elsewhere it cancels. (What a pen-down only
+    // placed, such as a line of the base converter, has no hit rectangle.)
+    const bool on_hit = st.hit_rect.empty() || contains_incl(st.hit_rect, x, y);
     bool full = false;
     if (!st.popup_open) {
         host.start_timer(kTimerCaret, 500);
@@ -133,7 +137,7 @@ void ShellImpl::pen_up(int x, int y) {
     } else if (st.status_hit && st.panel_id == PanelId::StatusLine) {
         st.status_hit = false;
         st.panel_id = PanelId::None;
-        active->status_item(*this, st.status_item);
+        if (on_hit) active->status_item(*this, st.status_item);
         full = true;
     } else if (st.popup_open) {
         // A choice carries out the popup id's action; a scroll or a thumb
@@ -163,11 +167,14 @@ void ShellImpl::pen_up(int x, int y) {
     pad.pressed_key = -1;
     if (!acted) {
         bool panel = false;
-        if (pen_owner && st.panel_id != PanelId::None && st.panel_id != PanelId::StatusLine)
-            panel = pen_owner->pen_up(*this, x, y);
+        bool cancelled = false;
+        if (pen_owner && st.panel_id != PanelId::None && st.panel_id != PanelId::StatusLine) {
+            if (on_hit) panel = pen_owner->pen_up(*this, x, y);
+            else cancelled = true;  // the pressed look goes with a full redraw
+        }
         pen_owner = nullptr;
         st.panel_id = PanelId::None;
-        if (panel || st.popup_requested) {
+        if (panel || cancelled || st.popup_requested) {
             after_key_requests();
             show_screen();
         } else {
