@@ -163,7 +163,13 @@ void ShellImpl::pen_up(int x, int y) {
     }
     int key = pad.pressed_key;
     bool acted = false;
-    if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) acted = key_pressed(*calc, st, pad, key);
+    if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) {
+        const int run_mode = core.settings[kSetRunMode];
+        acted = key_pressed(*calc, st, pad, key);
+        // A run left after a result must not carry its finished engine into
+        // the other run.
+        if (core.settings[kSetRunMode] != run_mode) calc_run_mode_switched(*calc, pad);
+    }
     pad.pressed_key = -1;
     if (!acted) {
         bool panel = false;
