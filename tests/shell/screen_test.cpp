@@ -12,6 +12,7 @@
 #include "resources/embedded_files.h"
 #include "screens/common/calc_bridge.h"
 #include "shell/shell_report.h"
+#include "ui/popup_list.h"
 #include "ui/shell_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
@@ -351,6 +352,21 @@ TEST_F(Screen, MemoryLineStaysClearOfTheResultAndInputTexts) {
         EXPECT_GT(drawn, 100) << "data type " << c.data_type_row;
         EXPECT_EQ(over_others, 0) << "data type " << c.data_type_row;
     }
+}
+
+TEST_F(Screen, AnEmptyHistorySaysSoInOneRow) {
+    wait(3000);
+    press(u"Record");
+    ASSERT_TRUE(shell->state().popup_open);
+    EXPECT_EQ(shell->state().popup.n, 1);
+    EXPECT_GE(popup_frame(shell->state().popup).height(), 18);
+    // The row chooses nothing.
+    const Rect row = popup_frame(shell->state().popup);
+    shell->pen_down(row.left + 20, row.top + 10);
+    shell->pen_up(row.left + 20, row.top + 10);
+    std::string code;
+    report_line(*shell, "code", code);
+    EXPECT_EQ(code, "code: ");
 }
 
 TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {
