@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/shell/tap_driver.h"
 #include "platform/files.h"
 #include "resources/embedded_files.h"
+#include "shell/shell.h"
+#include "tests/support/fake_host.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ const char* const kFiles[] = {"CodeRecord.cod", "memory.mem", "groupnr.dat", "gr
                               "command.cmd", "start.stt"};
 
 void start_and_close(const std::string& folder) {
-    zx::TapHost host;
+    zx::test::FakeHost host;
     zx::Shell shell(host, std::filesystem::path(folder).u16string());
     shell.paint();
-    host.clock.advance(3000, [&](int id) { shell.timer_fired(id); });
+    zx::test::advance(shell, host, 3000);
     for (int x : {20, 60, 100, 140, 180, 220}) {
         shell.pen_down(x, 250);
         shell.pen_up(x, 250);
