@@ -95,16 +95,16 @@ bool matrix_table(const CoreState& core, const Value& m, MarkupMetrics& metrics,
 // the exponent form instead, with the digits the precision asks for, or fewer
 // when even that is too wide; a cut-off fixed form would show another number.
 std::u16string fitting_number(const CoreState& core, double x, std::u16string fixed,
-                              const MarkupContext& context, MarkupMetrics& metrics) {
-    if (core.scientific || !std::isfinite(x) ||
-        measure_markup(fixed, context, metrics) <= kResultArea.width())
+                              const MarkupContext& context, MarkupMetrics& metrics,
+                              int width = kResultArea.width()) {
+    if (core.scientific || !std::isfinite(x) || measure_markup(fixed, context, metrics) <= width)
         return fixed;
     char scratch[kNumberScratch + 1];
     std::u16string text = fixed;
     for (int p = std::clamp(core.precision, 0, 14); p >= 0; --p) {
         const auto end = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
         text.assign(scratch, end.ptr);
-        if (measure_markup(text, context, metrics) <= kResultArea.width()) break;
+        if (measure_markup(text, context, metrics) <= width) break;
     }
     return text;
 }
@@ -178,7 +178,16 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState&,
             if (static_cast<int>(total) <= per_line) {
                 add(part[0] + part[1] + part[2], kResultArea, right);
             } else {
-                for (int i = 0; i < 3; ++i) add(part[i], kVectorRects[i], right);
+                // A line each; a component too wide for its line in the
+                // exponent form.
+                for (int i = 0; i < 3; ++i) {
+                    std::u16string_view prefix = last.data[i] < 0 ? kMinus[i] : kPlus[i];
+                    const double c = std::fabs(last.data[i]);
+                    const int room = kVectorRects[i].width() - measure_markup(prefix, context, metrics);
+                    add(std::u16string(prefix) +
+                            fitting_number(core, c, part[i].substr(prefix.size()), context, metrics, room),
+                        kVectorRects[i], right);
+                }
             }
             return out;
         }

@@ -301,6 +301,15 @@ TEST_F(Panels, ResultTooWideForTheLineShowsInExponentForm) {
                   shown.pieces[0].rect.width());
         EXPECT_EQ(calc.engine.text_line, line);
     }
+    // A vector component too wide for its line, the same way.
+    use(PadLayout::Scientific, 0, DataMode::Vct);
+    calc.core.precision = 5;
+    Value& v = calc.engine.last_result;
+    v = zero_value();
+    v.set_type(ValueType::Vector);
+    v.data[0] = std::ldexp(1.0, 200), v.data[1] = -2.5, v.data[2] = 3;
+    EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)),
+              (std::vector<std::u16string>{u" i1.60694e+60", u"-j2.5", u"+k3"}));
     // A number being typed in the step run is shown as typed.
     use(PadLayout::Simple, 1);
     keys({u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"0", u"1", u"2", u"3", u"4", u"5",
