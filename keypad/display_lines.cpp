@@ -10,12 +10,15 @@
 //  - A text that does not fit one line goes onto two (complex) or three
 //    (vector) lines; "fits" counts characters against the line's width
 //    divided by the font width, as the handheld did.
+//  - A decimal result wider than the line is drawn in the exponent form
+//    (the text line itself keeps the fixed form).
 //  - A matrix result is shown as a table of its rows in the result area,
 //    which matrix mode leaves free (its status line moves below it); a
 //    matrix too large for a table there is shown as its one-line text.
 //  - The memory status line ("m3=2.5") and the bracket hint are drawn only in
 //    the simple and scientific calculators.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -88,6 +91,24 @@ bool matrix_table(const CoreState& core, const Value& m, MarkupMetrics& metrics,
     return false;
 }
 
+// A number in the fixed form that is wider than the result line is drawn in
+// the exponent form instead, with the digits the precision asks for, or fewer
+// when even that is too wide; a cut-off fixed form would show another number.
+std::u16string fitting_number(const CoreState& core, double x, std::u16string fixed,
+                              const MarkupContext& context, MarkupMetrics& metrics,
+                              int width = kResultArea.width()) {
+    if (core.scientific || !std::isfinite(x) || measure_markup(fixed, context, metrics) <= width)
+        return fixed;
+    char scratch[kNumberScratch + 1];
+    std::u16string text = fixed;
+    for (int p = std::clamp(core.precision, 0, 14); p >= 0; --p) {
+        const auto end = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
+        text.assign(scratch, end.ptr);
+        if (measure_markup(text, context, metrics) <= width) break;
+    }
+    return text;
+}
+
 }  // namespace
 
 ResultLine result_line_layout(const Calculator& calc, const ShellState&,
@@ -157,7 +178,16 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState&,
             if (static_cast<int>(total) <= per_line) {
                 add(part[0] + part[1] + part[2], kResultArea, right);
             } else {
-                for (int i = 0; i < 3; ++i) add(part[i], kVectorRects[i], right);
+                // A line each; a component too wide for its line in the
+                // exponent form.
+                for (int i = 0; i < 3; ++i) {
+                    std::u16string_view prefix = last.data[i] < 0 ? kMinus[i] : kPlus[i];
+                    const double c = std::fabs(last.data[i]);
+                    const int room = kVectorRects[i].width() - measure_markup(prefix, context, metrics);
+                    add(std::u16string(prefix) +
+                            fitting_number(core, c, part[i].substr(prefix.size()), context, metrics, room),
+                        kVectorRects[i], right);
+                }
             }
             return out;
         }
@@ -170,10 +200,19 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState&,
     bool step = core.settings[kSetRunMode] == 1;
     bool base = core.data_mode() == DataMode::Hex || core.data_mode() == DataMode::Bin ||
                 core.data_mode() == DataMode::Oct;
-    if (step || base || pad.statistics_shown) {
+    if (base || pad.statistics_shown) {
         add(calc.engine.text_line, kResultArea, right);
+    } else if (step) {
+        // The text line holds the number being typed, or the running value.
+        const std::u16string& line = calc.engine.text_line;
+        const double value = calc.engine.display.data[0];
+        if (calc.engine.entry_state != 2 && line == format_number(core, value, 2))
+            add(fitting_number(core, value, line, context, metrics), kResultArea, right);
+        else
+            add(line, kResultArea, right);
     } else {
-        add(format_number(core, last.data[0], 2), kResultArea, right);
+        add(fitting_number(core, last.data[0], format_number(core, last.data[0], 2), context, metrics),
+            kResultArea, right);
     }
     return out;
 }
@@ -198,6 +237,93 @@ void draw_result_line(Bitmap& display, MarkupRenderer& r, Calculator& calc, cons
     }
 }
 
+namespace {
+
+constexpr int kTextGap = 6;  // between a grey line and the text beside it
+
+// Where the result line's texts and the input line put ink: the grey lines
+// stay clear of these boxes.
+std::vector<Rect> inked_boxes(const Calculator& calc, const ShellState& shell, KeypadState& pad,
+                              MarkupRenderer& r) {
+    std::vector<Rect> boxes;
+    const ResultLine result = result_line_layout(calc, shell, pad, r);
+    const MarkupContext context{result.font_width, result.font_height, 400, 0.75};
+    for (const ResultPiece& p : result.pieces) {
+        if (p.text.empty()) continue;
+        const int w = measure_markup(p.text, context, r);
+        const int h = std::min(result.font_height, p.rect.height());
+        int left = p.rect.left;
+        if (p.flags & kTextRight) left = p.rect.right - w;
+        else if (p.flags & kTextCentre) left = (p.rect.left + p.rect.right - w) / 2;
+        const int top = p.rect.top + (p.rect.height() - h) / 2;
+        boxes.push_back(Rect{left, top, left + w, top + h});
+    }
+    if (!result.matrix_brackets.empty()) boxes.push_back(result.matrix_brackets);
+    const FormulaLine& input = formula_renderer(pad, r).line();
+    if (!calc.code.text.empty() && calc.input_owner != InputOwner::GraphicFunction &&
+        pad_layout_of(calc.core) != PadLayout::Base)
+        boxes.push_back(Rect{std::max(input.drawn_left, input.area.left), input.area.top, input.area.right,
+                             input.area.bottom});
+    return boxes;
+}
+
+// Draws `text` left-aligned in `line`, ending before the first box on its
+// rows; a text that does not fit is cut (never inside a markup token) and
+// ends in "...".
+void draw_clear_of(Bitmap& display, MarkupRenderer& r, std::u16string text, Rect line,
+                   const std::vector<Rect>& boxes) {
+    for (const Rect& b : boxes)
+        if (b.top < line.bottom && b.bottom > line.top && b.right > line.left)
+            line.right = std::min(line.right, b.left - kTextGap);
+    const MarkupContext& context = r.markup_context();
+    if (line.width() <= 0) return;
+    if (measure_markup(text, context, r) > line.width()) {
+        std::size_t n = text.size();
+        while (n > 0) {
+            --n;
+            // Not inside a token ":" letter digits.
+            std::size_t colon = text.rfind(u':', n);
+            if (colon != std::u16string::npos && colon < n) {
+                std::size_t end = colon + 2;
+                while (end < text.size() && text[end] >= u'0' && text[end] <= u'9') ++end;
+                if (n < end) n = colon;
+            }
+            if (measure_markup(text.substr(0, n) + u"...", context, r) <= line.width()) break;
+        }
+        if (n == 0) return;
+        text = text.substr(0, n) + u"...";
+    }
+    r.draw_markup(display, text, line, kTextLeft | kTextVCentre);
+}
+
+// The input line's scroll marks: "◀" while the line goes on left of its
+// area, "▶" while tokens at its end are scrolled out of view. Each is a
+// solid triangle inside its margin, two pixels clear of the line's area, so
+// that it covers no glyph of the line.
+void draw_scroll_marks(Bitmap& display, std::u16string_view code, FormulaLine& line) {
+    const bool left = line.continues_left();
+    const bool right = line.scroll_offset > 0;
+    line.scroll_marks = line.marks_allowed && code.find(u':') != std::u16string_view::npos && (left || right);
+    if (!line.scroll_marks) return;
+    constexpr int kHalf = 5;  // half the triangle's height; its width is kHalf + 1
+    // `tip` is the x of the point, `step` +1 when the triangle opens to the right.
+    auto triangle = [&](const Rect& margin, int tip, int step) {
+        const int mid = (margin.top + margin.bottom) / 2;
+        for (int i = 0; i <= kHalf; ++i) {
+            const int x = tip + step * i;
+            fill_rect(display, Rect{x, mid - i, x + 1, mid + i + 1}, kBlack);
+        }
+    };
+    const Rect& l = line.left_mark;
+    const Rect& rm = line.right_mark;
+    const int left_end = std::min(l.right, line.area.left) - 3;  // the base column
+    const int right_start = std::max(rm.left, line.area.right) + 2;
+    if (left) triangle(l, left_end - kHalf, 1);
+    if (right) triangle(rm, right_start + kHalf, -1);
+}
+
+}  // namespace
+
 void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& calc,
                              const ShellState& shell, KeypadState& pad) {
     if (shell.calc_mode != CalcMode::Simple && shell.calc_mode != CalcMode::Scientific) return;
@@ -205,16 +331,17 @@ void draw_memory_status_line(Bitmap& display, MarkupRenderer& r, Calculator& cal
     int n = std::clamp(pad.selected_memory, 0, 9);
     std::u16string text = u"m" + decimal_text(n) + u"=" + memory_text(calc.core, n);
     if (text.size() > 255) text.resize(255);
+    const std::vector<Rect> boxes = inked_boxes(calc, shell, pad, r);
     r.set_markup_context(6, 12, 700, 0.75);
     r.set_text_colour(kMemoryLineColour);
     Rect line = matrix ? Rect{10, 68, 240, 82} : Rect{10, 14, 240, 28};
     // Plain text: a memory's text may hold ":" of markup only for complex
     // angles, which read fine as markup too.
-    r.draw_markup(display, text, line, kTextLeft | kTextVCentre);
+    draw_clear_of(display, r, text, line, boxes);
     const std::u16string& hint = formula_renderer(pad, r).line().bracket_hint;
     if (!hint.empty()) {
         Rect hr = matrix ? Rect{10, 82, 50, 96} : Rect{10, 29, 50, 48};
-        r.draw_markup(display, hint, hr, kTextLeft | kTextVCentre);
+        draw_clear_of(display, r, hint, hr, boxes);
     }
 }
 
@@ -231,13 +358,18 @@ void draw_display_lines(Bitmap& display, MarkupRenderer& r, Calculator& calc,
         apply_block(display, line.right_mark, RasterOp::Whiteness);
         FormulaFont font = input_line_font(calc.core.pad_layout, false);
         line.font = font;
-        line.marks_allowed = shell.calc_mode == CalcMode::Simple ||
-                             shell.calc_mode == CalcMode::Scientific ||
-                             shell.calc_mode == CalcMode::Table;
+        const bool marks = shell.calc_mode == CalcMode::Simple ||
+                           shell.calc_mode == CalcMode::Scientific ||
+                           shell.calc_mode == CalcMode::Table;
+        // The marks are drawn here, after the line, each on its own side only.
+        line.marks_allowed = false;
+        line.scroll_marks = false;
         line.anchor = pad.mark == MarkState::None ? -1 : pad.mark_anchor;
         Rect unused;
         f.draw_formula_line(0, display, calc.code.text, unused, kWhite, &calc.code.cursor);
         pad.mark_anchor_x = line.anchor_x;
+        line.marks_allowed = marks;
+        draw_scroll_marks(display, calc.code.text, line);
     }
     draw_memory_status_line(display, r, calc, shell, pad);
     draw_result_line(display, r, calc, shell, pad);

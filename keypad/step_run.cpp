@@ -13,6 +13,7 @@
 #include "engine/errors.h"
 #include "engine/number_text.h"
 #include "keypad/key_target.h"
+#include "numeric/error_codes.h"
 #include "numeric/operators.h"
 
 namespace zx {
@@ -46,6 +47,13 @@ int type_character(KeyTarget& t, KeypadState& pad, char16_t c) {
 void execute_pending(KeyTarget& t, KeypadState& pad) {
     if (!pad.execute) return;
     pad.execute = false;
+    // A closing bracket with none open: more closing than opening brackets
+    // in the step run, which has an error of its own.
+    const int op = t.engine.current_op;
+    if ((op == +Op::Close || op == +Op::BraceClose) && t.engine.level == 0) {
+        t.core.set_error(kErrMoreKlameZuByStepRun);
+        return;
+    }
     // A failed entry keeps the typed number in the text line; the error box
     // shows the code until the next tap.
     if (enter_text(t.core, t.engine, t.engine.text_line) != 1) return;

@@ -1,7 +1,7 @@
 // The pen chains: pen-down only hit-tests and shows feedback, pen-up acts.
 // Both walk the same ordered chain of hit tests: menu screen, popup list,
-// status line, the mode screen's and the panels' hit areas, input line, key
-// pad.
+// status line, the panels' and the mode screen's hit areas (the one drawn on
+// top first), input line, key pad.
 #include "core/calculator.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
@@ -59,15 +59,17 @@ void ShellImpl::pen_down(int x, int y) {
         show_feedback();
         return;
     }
+    // What is drawn on top gets the pen first: the panels from the last
+    // drawn down, then the mode screen's own hit areas under them.
+    for (auto it = screens.panels.rbegin(); it != screens.panels.rend(); ++it) {
+        if ((*it)->pen_down(*this, x, y)) {
+            pen_owner = it->get();
+            return;
+        }
+    }
     if (active->pen_down(*this, x, y)) {
         pen_owner = active;
         return;
-    }
-    for (auto& panel : screens.panels) {
-        if (panel->pen_down(*this, x, y)) {
-            pen_owner = panel.get();
-            return;
-        }
     }
 
     if (on_input_line(y) && core_of(*calc).settings[kSetRunMode] == 0 &&
@@ -123,6 +125,10 @@ void ShellImpl::pen_up(int x, int y) {
     host.stop_timer(kTimerLongPress);
     host.stop_timer(kTimerLongRepeat);
 
+    // A status item or a panel button acts only when the pen lifts on it, as
+    // a key does; lifted elsewhere it cancels. (What a pen-down only
+    // placed, such as a line of the base converter, has no hit rectangle.)
+    const bool on_hit = st.hit_rect.empty() || contains_incl(st.hit_rect, x, y);
     bool full = false;
     if (!st.popup_open) {
         host.start_timer(kTimerCaret, 500);
@@ -141,7 +147,7 @@ void ShellImpl::pen_up(int x, int y) {
     } else if (st.status_hit && st.panel_id == PanelId::StatusLine) {
         st.status_hit = false;
         st.panel_id = PanelId::None;
-        active->status_item(*this, st.status_item);
+        if (on_hit) active->status_item(*this, st.status_item);
         full = true;
     } else if (st.popup_open) {
         // A choice carries out the popup id's action; a scroll or a thumb
@@ -167,15 +173,24 @@ void ShellImpl::pen_up(int x, int y) {
     }
     int key = pad.pressed_key;
     bool acted = false;
-    if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) acted = key_pressed(*calc, st, pad, key);
+    if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) {
+        const int run_mode = core.settings[kSetRunMode];
+        acted = key_pressed(*calc, st, pad, key);
+        // A run left after a result must not carry its finished engine into
+        // the other run.
+        if (core.settings[kSetRunMode] != run_mode) calc_run_mode_switched(*calc, pad);
+    }
     pad.pressed_key = -1;
     if (!acted) {
         bool panel = false;
-        if (pen_owner && st.panel_id != PanelId::None && st.panel_id != PanelId::StatusLine)
-            panel = pen_owner->pen_up(*this, x, y);
+        bool cancelled = false;
+        if (pen_owner && st.panel_id != PanelId::None && st.panel_id != PanelId::StatusLine) {
+            if (on_hit) panel = pen_owner->pen_up(*this, x, y);
+            else cancelled = true;  // the pressed look goes with a full redraw
+        }
         pen_owner = nullptr;
         st.panel_id = PanelId::None;
-        if (panel || st.popup_requested) {
+        if (panel || cancelled || st.popup_requested) {
             after_key_requests();
             show_screen();
         } else {

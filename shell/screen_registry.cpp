@@ -25,11 +25,12 @@ void register_screens(ScreenSet& set) {
     add_mode(set, ModeChoice::BaseConverse, make_base_converse_screen());
     add_mode(set, ModeChoice::Graphic, make_graph_screen());
     set.menu = make_menu_screen();
-    // Panels, in the order the pen-down chain tests them and the screen
-    // draws them.
-    set.panels.push_back(make_list_window_screen());
+    // Panels, in the order the screen draws them; the pen-down chain tests
+    // them the other way round, the one on top first.
     set.panels.push_back(make_record_panel_screen());
     set.panels.push_back(make_memory_panel_screen());
+    // The list window covers the screen below the status line: on top.
+    set.panels.push_back(make_list_window_screen());
 }
 
 }  // namespace zx

@@ -10,6 +10,7 @@
 #include "screens/common/input_line.h"
 #include "shell/shell_impl.h"
 #include "skin/skin_group.h"
+#include "ui/status_items.h"
 #include "ui/timer_ids.h"
 
 namespace zx {
@@ -316,6 +317,7 @@ Calculator& Shell::calculator() { return *impl_->calc; }
 const Calculator& Shell::calculator() const { return *impl_->calc; }
 ShellState& Shell::state() { return impl_->st; }
 const ShellState& Shell::state() const { return impl_->st; }
+StatusSet Shell::status_items() const { return impl_->status_items(); }
 bool Shell::closed() const { return impl_->closed; }
 bool Shell::save_failed() const { return impl_->save_failed; }
 const WorkFlow& Shell::work_flow() const { return impl_->work_flow; }

@@ -31,6 +31,7 @@ class Bitmap;
 class Calculator;
 struct ShellState;
 struct ShellImpl;
+struct StatusSet;
 struct BoxButton;
 struct GraphModel;
 class WorkFlow;
@@ -103,6 +104,8 @@ public:
     const Calculator& calculator() const;
     ShellState& state();
     const ShellState& state() const;
+    // The status line's items as it shows them now.
+    StatusSet status_items() const;
     bool closed() const;  // close_requested() ran
     // A state file could not be saved at the close (the user was told which).
     bool save_failed() const;

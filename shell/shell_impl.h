@@ -35,7 +35,8 @@ struct ScreenSet {
     // One per mode that can be entered, by ModeChoice.
     std::array<std::unique_ptr<Screen>, 7> modes;
     std::unique_ptr<Screen> menu;
-    // Panels over the mode screen, in pen-chain and composition order.
+    // Panels over the mode screen, in composition order (the pen chain
+    // tests them from the last, the one on top).
     std::vector<std::unique_ptr<Screen>> panels;
 };
 void register_screens(ScreenSet& set);

@@ -11,6 +11,7 @@
 #include "screens/common/calc_bridge.h"
 #include "shell/shell.h"
 #include "ui/shell_state.h"
+#include "ui/status_items.h"
 
 namespace zx {
 
@@ -52,6 +53,16 @@ bool report_line(Shell& shell, const std::string& what, std::string& line) {
         int i = std::stoi(n);
         if (i > 10) return false;
         text(memory_text_of(calc, i));
+    } else if (what == "status") {
+        // The labelled items in their order; a marked one in brackets.
+        StatusSet set = shell.status_items();
+        line = "status:";
+        for (int i = 0; i < set.count; ++i) {
+            const StatusItem& it = set.items[i];
+            if (it.label.empty()) continue;
+            std::string label = utf8_from_utf16(it.label);
+            line += std::string(" ") + (it.marked ? "[" + label + "]" : label);
+        }
     } else if (what == "popup") {
         line = "popup: " + std::to_string(st.popup_open ? st.popup_id : 0) + " " +
                (st.popup_open ? "1" : "0");

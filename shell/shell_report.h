@@ -10,7 +10,7 @@ class Shell;
 struct CoreState;
 
 // The report line for `what` ("textline", "code", "hint", "error", "state",
-// "display", "memory N", "popup") in UTF-8; false for an unknown form.
+// "display", "memory N", "popup", "status") in UTF-8; false for an unknown form.
 bool report_line(Shell& shell, const std::string& what, std::string& line);
 
 const CoreState& shell_core(const Shell& shell);

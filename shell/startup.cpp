@@ -133,6 +133,8 @@ void ShellImpl::load_state_at_first_composition() {
     note_read(kCodeRecordFileName, read_code_record(folder, rec));
     history_of(*calc) = rec.history;
     for (int i = 0; i < rec.settings_read; ++i) core.settings[i] = rec.settings[i];
+    pad.converter.line_base = {rec.line_base[0], rec.line_base[1]};
+    pad.converter.active_line = rec.active_line;
     // The angle unit the labels show.
     st.shown_angle_unit = core.settings[kSetAngleUnit];
     // The mode of the last run (the scientific calculator when that mode
@@ -182,6 +184,8 @@ void ShellImpl::save_state_at_shutdown() {
     rec.history = history_of(*calc);
     rec.code_input = code_input_of(*calc);
     for (int i = 0; i < kStoredSettings; ++i) rec.settings[i] = core.settings[i];
+    rec.line_base = {pad.converter.line_base[0], pad.converter.line_base[1]};
+    rec.active_line = pad.converter.active_line;
     std::vector<std::string> failed;
     if (may_write(kCodeRecordFileName) && !write_code_record(folder, rec)) failed.push_back(kCodeRecordFileName);
     if (may_write(kSettingsFileName) && !write_settings_file(folder, state_to_settings(st, *calc)))

@@ -78,6 +78,10 @@ std::u16string build_code_record(const CodeRecord& r) {
         out += u';';
         out += e;
     }
+    for (int32_t v : {r.line_base[0], r.line_base[1], r.active_line}) {
+        out += u';';
+        append_int(out, v);
+    }
     out += u';';
     return out;
 }
@@ -112,6 +116,16 @@ CodeRecord parse_code_record(const std::u16string& text) {
     r.settings_read = static_cast<int>(std::clamp<std::size_t>(fields.size(), 5, 5 + kStoredSettings) - 5);
     for (std::size_t i = 18, slot = 0; i < fields.size() && slot < kHistorySlots; ++i, ++slot)
         h.slots[slot] = cut(fields[i], kHistorySlotWidth - 1);
+    // The converter's fields follow the twenty history entries; each one
+    // out of range keeps its default.
+    constexpr std::size_t kConverterField = 18 + kHistorySlots;
+    for (int line = 0; line < 2; ++line) {
+        long long b = num(kConverterField + static_cast<std::size_t>(line));
+        if (kConverterField + static_cast<std::size_t>(line) < fields.size() && b >= 0 && b <= 3)
+            r.line_base[static_cast<std::size_t>(line)] = static_cast<int32_t>(b);
+    }
+    if (kConverterField + 2 < fields.size() && (num(kConverterField + 2) == 0 || num(kConverterField + 2) == 1))
+        r.active_line = static_cast<int32_t>(num(kConverterField + 2));
     return r;
 }
 

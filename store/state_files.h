@@ -8,8 +8,10 @@
 //    add only the file access.
 //  - "CodeRecord.cod" is UTF-16LE text without byte-order mark: ";" and then
 //    count, wrapped flag, next index, current index, the code input, thirteen
-//    settings and twenty history entries, each followed by ";". A field counts
-//    only when a further ";" closes it.
+//    settings and twenty history entries, then the base converter's two line
+//    bases and its active line, each followed by ";". A field counts only
+//    when a further ";" closes it. A file written before the converter
+//    fields were added reads with the converter's defaults.
 //  - Reading never trusts the file: indexes and counts out of range fall back
 //    to the empty history, texts are cut to their slots, settings that name no
 //    valid code read as 0, and a memory record whose type, shape or index is
@@ -42,6 +44,10 @@ struct CodeRecord {
     std::u16string code_input;
     std::array<int32_t, kStoredSettings> settings{};
     int settings_read = 0;  // how many of settings[0..12] the text held (the rest keep their defaults)
+    // The base converter: base index (0..3) of line 0 and line 1, and the
+    // line typed into.
+    std::array<int32_t, 2> line_base{0, 1};
+    int32_t active_line = 0;
 };
 
 std::u16string build_code_record(const CodeRecord& record);

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_host.h"
 #include "platform/files.h"
 #include "resources/embedded_files.h"
+#include "shell/shell.h"
+#include "tests/support/fake_host.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "screens/base_converse/base_converse_screen.h"
 
 #include "core/calculator.h"
+#include "values/bases.h"
 #include "screens/base_converse/base_panel.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/popup_items.h"
@@ -30,6 +31,14 @@ public:
         DataMode m = core.data_mode();
         if (m != DataMode::Hex && m != DataMode::Bin && m != DataMode::Oct)
             core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec);
+        // The data mode is always the active line's base: the line takes the
+        // base of the mode kept (a state file without the converter's
+        // fields gets its active line from the data mode it saved).
+        ConverterState& conv = s.pad.converter;
+        if (conv.active_line != 0 && conv.active_line != 1) conv.active_line = 0;
+        for (int b = 0; b < kBaseCount; ++b)
+            if (base_info(b).mode == core.data_mode())
+                conv.line_base[static_cast<std::size_t>(conv.active_line)] = b;
     }
     StatusSet status_items(const ScreenContext& s) const override {
         return base_converse_status_items(s.calc->core);

@@ -119,6 +119,7 @@ bool base_panel_hit(Calculator& calc, ShellState& shell, KeypadState& pad, const
         pad.mark = MarkState::None;
     } else {
         const Rect& b = kBaseElementRects[element - 1];
+        shell.hit_rect = b;  // a base button acts when the pen lifts on it
         if (skin_has(skin, kSkinButtonPressed, b)) {
             copy_block(window, b.left, b.top, b.width(), b.height(), skin, kSkinButtonPressed.x,
                        kSkinButtonPressed.y);

@@ -60,6 +60,12 @@ void calc_choose_word_size(Calculator& calc, KeypadState& pad, int bits) {
     choose_word_size(calc.core, calc.engine, calc.code, pad.converter, bits);
 }
 
+void calc_run_mode_switched(Calculator& calc, KeypadState& pad) {
+    const std::u16string shown = calc.engine.text_line;
+    reset_calculator(calc, pad);
+    calc.engine.text_line = shown;
+}
+
 
 
 std::u16string display_text(Calculator& calc) {

@@ -41,6 +41,9 @@ void calc_show_answer_again(Calculator& calc, KeypadState& pad);
 // A word size of 8, 16 or 32 bits: the result is formatted again and the
 // code input becomes the recall of the last answer.
 void calc_choose_word_size(Calculator& calc, KeypadState& pad, int bits);
+// A key switched the run mode: the new run starts a fresh calculation (the
+// text line keeps the name of the run it shows).
+void calc_run_mode_switched(Calculator& calc, KeypadState& pad);
 
 
 // Texts for reports.

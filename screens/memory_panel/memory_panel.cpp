@@ -62,6 +62,7 @@ bool memory_panel_hit(ShellState& shell, KeypadState& pad, Bitmap& window, Host&
         if (!c.contains(x, y)) continue;
         pad.memory_element = e;
         shell.panel_id = PanelId::MemoryPanel;
+        shell.hit_rect = c;  // it acts when the pen lifts on it
         invert_rect(window, c);
         host.invalidate(c);
         return true;

@@ -8,9 +8,10 @@ namespace {
 class MemoryPanelScreen final : public Screen {
 public:
     bool shown(const ScreenContext& s) const override { return s.st.memory_panel_shown; }
-    // The quick redraw after a key leaves the panel as it is.
-    void compose(ScreenContext& s, bool quick) override {
-        if (!quick) draw_memory_panel(s.screen, s.renderer, *s.calc, s.pad, s.colours);
+    // Drawn in the quick redraw after a key too: the display band and the
+    // record row are drawn again under it, and a memory key changes its values.
+    void compose(ScreenContext& s, bool) override {
+        draw_memory_panel(s.screen, s.renderer, *s.calc, s.pad, s.colours);
     }
     bool pen_down(ScreenContext& s, int x, int y) override {
         return s.st.memory_panel_shown && memory_panel_hit(s.st, s.pad, s.window, s.host, x, y);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Rect kPanel{0, 96, 240, 110};
 constexpr const char16_t* kLabels[5] = {u"Record", u"<", u"", u">", u"del"};
+constexpr const char16_t* kEmptyHistory = u"The history is empty.";
 
 Rect button_rect(int n) { return Rect{48 * (n - 1), kPanel.top, 48 * n, kPanel.bottom}; }
 
@@ -74,7 +75,14 @@ public:
 
     bool open_popup(ScreenContext& s, int id) override {
         if (id != kPopupHistory) return false;
-        open_formula_popup(s, history_entries(history_of(*s.calc)), 255, 0, 125, 4, 200);
+        auto entries = history_entries(history_of(*s.calc));
+        if (entries.empty()) {
+            // One row that says so, instead of a list with no rows; it
+            // chooses nothing.
+            open_plain_popup(s, {std::u16string(kEmptyHistory)}, 255, 0, 125, 0, 200);
+            return true;
+        }
+        open_formula_popup(s, entries, 255, 0, 125, 4, 200);
         return true;
     }
 

@@ -27,6 +27,11 @@ const std::vector<std::u16string> kDataTypes = {u"decimal", u"matrix", u"vector"
 const std::vector<std::u16string> kAngleUnits = {u"degree", u"gradient", u"rad"};
 const std::vector<std::u16string> kVariables = {u"x", u"y", u"z", u"l", u"m", u"n"};
 
+// Complex numbers shown as a+jb: computed in radians, whatever unit is chosen.
+bool complex_rectangular(const CoreState& core) {
+    return core.data_mode() == DataMode::Cpl && core.settings[kSetComplexDisplay] == 0;
+}
+
 const char16_t* const kGraphicRefused = u"Graphic is just for Dez und Cpl!";
 const char16_t* const kTableRefused = u"Table is just for Dez";
 
@@ -152,10 +157,12 @@ StatusSet scientific_status_items(const ShellState& st, const CoreState& core) {
     bool step = core.settings[kSetRunMode] == 1;
     set.fill(kItems);
     set.id = step ? 2 : 1;
-    // The unit shown is the one chosen, also where complex rectangular
-    // display computes in radians.
+    // The unit shown is the one the engine computes in (an integral or a
+    // derivative switches it to radians); only complex rectangular display,
+    // which always computes in radians, names the unit chosen for the others.
     set.items[1].label = data_mode_label(core);
-    set.items[2].label = angle_unit_label(st.shown_angle_unit);
+    set.items[2].label = angle_unit_label(complex_rectangular(core) ? st.shown_angle_unit
+                                                                    : core.settings[kSetAngleUnit]);
     set.items[7].label = step ? u"step" : u"norm";
     if (step)
         for (int i : {0, 3, 4, 5, 6, 8}) set.items[i].label.clear();
@@ -166,6 +173,7 @@ void set_data_type(ScreenContext& s, int k) {
     if (k < 0 || k > 4) return;
     Calculator& calc = *s.calc;
     CoreState& core = calc.core;
+    const bool was_rectangular = complex_rectangular(core);
     set_data_type(calc, static_cast<DataTypeChoice>(k));
     s.pad.new_number = false;
     s.pad.equals = false;
@@ -173,7 +181,7 @@ void set_data_type(ScreenContext& s, int k) {
     s.pad.mark = MarkState::None;
     if (k == 3) {
         s.st.shown_angle_unit = 2;  // a+jb works in radians
-    } else if (core.settings[kSetAngleUnit] != s.st.shown_angle_unit) {
+    } else if (was_rectangular && core.settings[kSetAngleUnit] != s.st.shown_angle_unit) {
         // A unit chosen while a+jb was shown only named itself there; every
         // other data type computes in the unit the status line names.
         set_angle_unit(calc, static_cast<AngleUnit>(s.st.shown_angle_unit));

@@ -2,11 +2,13 @@
 // converse panel and the memory panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/calculator.h"
 #include "display/markup_renderer.h"
+#include "engine/number_text.h"
 #include "keypad/keypad.h"
 #include "platform/font.h"
 #include "platform/glyphs.h"
@@ -258,6 +260,62 @@ TEST_F(Panels, ResultLineByDataMode) {
     EXPECT_EQ(pad.fraction_display, 2);
     keys({u"1"});  // the next tap goes back to the decimal display
     EXPECT_EQ(pad.fraction_display, 0);
+}
+
+// A decimal result too wide for the result line is drawn in the exponent
+// form; what fits, and a tiny value that rounds to 0, stays in the fixed
+// form. The text line keeps its text.
+TEST_F(Panels, ResultTooWideForTheLineShowsInExponentForm) {
+    struct Case {
+        PadLayout pad_layout;
+        int run_mode;
+        int precision;
+        double value;
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {PadLayout::Scientific, 0, 5, 265252859812191032188804700045312.0, u"2.65253e+32"},  // 30!
+        {PadLayout::Scientific, 0, 5, std::ldexp(1.0, 200), u"1.60694e+60"},
+        {PadLayout::Scientific, 0, 5, -1e300, u"-1.00000e+300"},
+        {PadLayout::Scientific, 0, 14, -1e300, u"-1.00000000000000e+300"},
+        {PadLayout::Simple, 1, 14, -1e300, u"-1.00000000000000e+300"},  // the step run's value
+        {PadLayout::Scientific, 0, 5, 123456789012345678.0, u"123456789012345680"},  // fits
+        {PadLayout::Scientific, 0, 5, 1e-9, u"0"},
+        {PadLayout::Simple, 1, 5, 12345678.5, u"12345678.5"},
+    };
+    for (const Case& c : cases) {
+        use(c.pad_layout, c.run_mode);
+        calc.core.precision = c.precision;
+        Value v = zero_value();
+        v.set_type(ValueType::Real);
+        v.data[0] = c.value;
+        calc.engine.last_result = v;
+        calc.engine.display = v;
+        calc.engine.text_line = format_number(calc.core, c.value, 2);
+        const std::u16string line = calc.engine.text_line;
+        ResultLine shown = result_line_layout(calc, shell, pad, renderer);
+        ASSERT_EQ(shown.pieces.size(), 1u);
+        EXPECT_EQ(shown.pieces[0].text, c.shown) << c.value << " precision " << c.precision;
+        EXPECT_LE(measure_markup(shown.pieces[0].text,
+                                 MarkupContext{shown.font_width, shown.font_height, 400, 0.75}, renderer),
+                  shown.pieces[0].rect.width());
+        EXPECT_EQ(calc.engine.text_line, line);
+    }
+    // A vector component too wide for its line, the same way.
+    use(PadLayout::Scientific, 0, DataMode::Vct);
+    calc.core.precision = 5;
+    Value& v = calc.engine.last_result;
+    v = zero_value();
+    v.set_type(ValueType::Vector);
+    v.data[0] = std::ldexp(1.0, 200), v.data[1] = -2.5, v.data[2] = 3;
+    EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)),
+              (std::vector<std::u16string>{u" i1.60694e+60", u"-j2.5", u"+k3"}));
+    // A number being typed in the step run is shown as typed.
+    use(PadLayout::Simple, 1);
+    keys({u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"0", u"1", u"2", u"3", u"4", u"5",
+          u"6", u"7", u"8", u"9", u"0", u"1", u"2", u"3"});
+    EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)),
+              (std::vector<std::u16string>{calc.engine.text_line}));
 }
 
 }  // namespace

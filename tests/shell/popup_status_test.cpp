@@ -180,12 +180,15 @@ TEST(StatusLine, SetsFollowTheModeAndLiveLabelsTheState) {
     EXPECT_EQ(set.id, 1);
     EXPECT_EQ(set.count, 9);
     EXPECT_EQ(set.items[1].label, u"r:G40:G17");
-    EXPECT_EQ(set.items[2].label, u"grad");  // the chosen unit, not the working one
+    EXPECT_EQ(set.items[2].label, u"rad");  // the unit the engine computes in
     EXPECT_EQ(set.items[7].label, u"norm");
     EXPECT_EQ(status_item_at(set, 15, 7), 1);
     EXPECT_EQ(status_item_at(set, 210, 13), 7);
     EXPECT_EQ(status_item_at(set, 60, 0), 2);  // edges count; the first item wins
     EXPECT_EQ(status_item_at(set, 100, 15), 0);
+    // a+jb computes in radians and names the unit chosen for the others.
+    core.settings[kSetComplexDisplay] = 0;
+    EXPECT_EQ(scientific_status_items(s, core).items[2].label, u"grad");
 
     StatusSet step = scientific_status_items(s, core_with(DataMode::Dec, 1, 0));
     EXPECT_EQ(step.id, 2);

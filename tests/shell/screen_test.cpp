@@ -1,16 +1,22 @@
 // What the window shows: probes of meaningful pixels after taps and timers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "core/calculator.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "resources/embedded_files.h"
+#include "screens/common/calc_bridge.h"
 #include "shell/shell_report.h"
+#include "ui/popup_list.h"
 #include "ui/shell_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/tap_driver.h"
+#include "tests/support/text.h"
 
 namespace zx {
 namespace {
@@ -64,8 +70,19 @@ TEST_F(Screen, InputLineScrollMarksShowBesideTheBandAndGoAway) {
     };
     const int before = dark_in(0, 10) + dark_in(226, 240);
     for (int i = 0; i < 40; ++i) press(u"7");  // far wider than the input line
+    // The end is in view: only "◀", the line goes on to the left.
+    EXPECT_GT(dark_in(0, 10), before);
+    EXPECT_EQ(dark_in(226, 240), 0);
+    // Scrolled part of the way: both; scrolled to the start: only "▶".
+    for (int i = 0; i < 4; ++i) press(u">");
     EXPECT_GT(dark_in(0, 10), before);
     EXPECT_GT(dark_in(226, 240), 0);
+    // Neither mark reaches the pixels next to the line's area.
+    EXPECT_EQ(dark_in(8, 10) + dark_in(225, 227), 0);
+    const int right_mark = dark_in(226, 240);
+    for (int i = 0; i < 40; ++i) press(u">");
+    EXPECT_EQ(dark_in(0, 10), before);
+    EXPECT_EQ(dark_in(226, 240), right_mark);
     press(u"C");
     EXPECT_EQ(dark_in(0, 10) + dark_in(226, 240), before);
 }
@@ -219,6 +236,137 @@ TEST_F(Screen, PenIsIgnoredWhileAHardwareKeyIsHeld) {
     press(u"7");
     report_line(*shell, "code", code);
     EXPECT_EQ(code, "code: :D7");
+}
+
+TEST_F(Screen, TheMemoryPanelOnTopOwnsThePenAndStaysDrawn) {
+    wait(3000);
+    for (const char16_t* k : {u"1", u"2", u"Mn"}) press(k);
+    ASSERT_TRUE(shell->state().memory_panel_shown);
+    // The panel's top rows lie over the display band and the record row.
+    const Rect top_rows{20, 36, 220, 112};
+    const Bitmap open = shell->window();
+    press(u"=");  // a key below the panel: the quick redraw
+    int changed = 0;
+    for (int y = top_rows.top; y < top_rows.bottom; ++y)
+        for (int x = top_rows.left; x < top_rows.right; ++x) changed += at(x, y) != open.pixel(x, y);
+    EXPECT_EQ(changed, 0);
+    std::string code;
+    // Mem3's value cell lies over the hidden "del", its label over "Record".
+    shell->pen_down(200, 108);
+    shell->pen_up(200, 108);
+    report_line(*shell, "code", code);
+    EXPECT_EQ(code, "code: :D1:D2:A3");
+    shell->pen_down(40, 108);
+    shell->pen_up(40, 108);
+    EXPECT_FALSE(shell->state().popup_open);
+    EXPECT_EQ(shell->state().popup_id, 0);
+    EXPECT_TRUE(shell->state().memory_panel_shown);
+}
+
+TEST_F(Screen, StatusLineNamesTheUnitTheEngineComputesIn) {
+    wait(3000);
+    std::string status;
+    report_line(*shell, "status", status);
+    EXPECT_EQ(status, "status: Unit dec deg Const Func Table :G64 norm Exit");
+    // An integral and a derivative compute in radians from then on.
+    for (const char16_t* code : {u":O146:x:O36:D0:O41:D1:O41:x:O37", u":O147:x:O36:D3:O41:x:O13:O37"}) {
+        shell->calculator().core.settings[kSetAngleUnit] = 0;
+        set_code_input(shell->calculator(), code);
+        press(u"=");
+        report_line(*shell, "status", status);
+        EXPECT_EQ(status, "status: Unit dec rad Const Func Table :G64 norm Exit");
+        EXPECT_EQ(shell_core(*shell).settings[kSetAngleUnit], 2);
+    }
+}
+
+TEST_F(Screen, HelpBoxDrawsATemplatesPrototypeAsAFormula) {
+    wait(3000);
+    FontSystem fonts;
+    const Font bold = fonts.font(FontRequest{6, 12, 700});
+    struct Case {
+        const char16_t* page;
+        const char16_t* key;
+        const char16_t* prototype;
+    };
+    const Case cases[] = {{u"f(x)", u":G33", u":G33:Svar(low,up, expre)"},
+                          {u"hyp", u":G41", u":G41:Svar(low,up, expre)"},
+                          {u"hyp", u":G4", u":G4:Svar(data,function)"}};
+    for (const Case& c : cases) {
+        press(c.page);
+        press(c.key);
+        // The black ink inside the box's border: a glyph and the plain rest,
+        // narrower than the prototype's code text would be.
+        const Rect box = shell->state().help_box;
+        int left = box.right, right = box.left;
+        for (int y = box.top + 3; y < box.bottom - 3; ++y)
+            for (int x = box.left + 3; x < box.right - 3; ++x) {
+                Rgb p = at(x, y);
+                if (red_of(p) < 80 && green_of(p) < 80 && blue_of(p) < 80) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_LT(left, right) << "no box text for " << test::utf8(c.key);
+        EXPECT_LT(right - left + 10, fonts.measure(bold, c.prototype).width) << test::utf8(c.key);
+        press(u"C");
+    }
+}
+
+// The grey memory line draws only where the band is otherwise white: with
+// memory 0 holding a long value, and then cleared, every pixel that changes
+// is white in the second picture.
+TEST_F(Screen, MemoryLineStaysClearOfTheResultAndInputTexts) {
+    wait(3000);
+    struct Case {
+        int data_type_row;  // in the data-type popup
+        const char16_t* stored;
+        const char16_t* shown;
+        const char16_t* typed;  // left in the input line
+    };
+    const Case cases[] = {
+        {2, u":D1234567.89:Di:O1:D2345678.91:Dj:O1:D3456789.12:Dk", u":D123456.125:Di:O2:D2345678.5:Dj:O1:D0.03125:Dk", u""},
+        {1, u":O38:D1111:O41:D2222:O41:D3333:O41:D4444:O41:D5555:O39",
+         u":O38:D1:O41:D2:O39", u":O38:D1:O41:D2:O41:D3:O41:D4:O41:D5:O41:D6:O41:D7:O41:D8:O39"},
+    };
+    for (const Case& c : cases) {
+        shell->pen_down(72, 7);  // the data-type item, then its row
+        shell->pen_up(72, 7);
+        shell->pen_down(60, 41 + 18 * c.data_type_row);
+        shell->pen_up(60, 41 + 18 * c.data_type_row);
+        for (const char16_t* code : {c.stored, c.shown}) {
+            set_code_input(shell->calculator(), code);
+            press(u"=");
+            if (code == c.stored) press(u"Ms");
+        }
+        set_code_input(shell->calculator(), c.typed);
+        shell->show_screen();
+        const Bitmap with_memory = shell->window();
+        press(u"Mc");
+        int drawn = 0, over_others = 0;
+        for (int y = 14; y < 96; ++y)
+            for (int x = 0; x < 240; ++x) {
+                if (with_memory.pixel(x, y) == at(x, y)) continue;
+                ++drawn;
+                over_others += at(x, y) != rgb(255, 255, 255);
+            }
+        EXPECT_GT(drawn, 100) << "data type " << c.data_type_row;
+        EXPECT_EQ(over_others, 0) << "data type " << c.data_type_row;
+    }
+}
+
+TEST_F(Screen, AnEmptyHistorySaysSoInOneRow) {
+    wait(3000);
+    press(u"Record");
+    ASSERT_TRUE(shell->state().popup_open);
+    EXPECT_EQ(shell->state().popup.n, 1);
+    EXPECT_GE(popup_frame(shell->state().popup).height(), 18);
+    // The row chooses nothing.
+    const Rect row = popup_frame(shell->state().popup);
+    shell->pen_down(row.left + 20, row.top + 10);
+    shell->pen_up(row.left + 20, row.top + 10);
+    std::string code;
+    report_line(*shell, "code", code);
+    EXPECT_EQ(code, "code: ");
 }
 
 TEST(ScreenBlink, DataTypeChangeBlinksTheModeRowTwice) {

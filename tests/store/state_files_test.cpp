@@ -13,6 +13,8 @@
 namespace zx {
 namespace {
 
+std::string test_tail(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+
 std::u16string code_of(int i) {
     std::string s = ":D" + std::to_string(i);
     return std::u16string(s.begin(), s.end());
@@ -39,10 +41,14 @@ TEST(CodeRecord, RoundTripKeepsEveryField) {
     r.settings[4] = 2;
     r.settings[5] = 16;
     r.settings[12] = -4;
+    r.line_base = {3, 2};
+    r.active_line = 1;
     std::u16string text = build_code_record(r);
     CodeRecord back = parse_code_record(text);
     EXPECT_EQ(back.code_input, r.code_input);
     EXPECT_EQ(back.settings, r.settings);
+    EXPECT_EQ(back.line_base, r.line_base);
+    EXPECT_EQ(back.active_line, r.active_line);
     EXPECT_EQ(back.history.slots, r.history.slots);
     EXPECT_EQ(back.history.next, r.history.next);
     EXPECT_EQ(back.history.current, r.history.current);
@@ -58,8 +64,42 @@ TEST(CodeRecord, LayoutIsFieldsBetweenSemicolons) {
     r.settings[3] = 2;
     std::u16string t = build_code_record(r);
     EXPECT_EQ(t.substr(0, 15), u";1;0;1;0;:D5;0;");
-    // 1 + 4 numbers + code + 13 settings + 20 entries, each closed by ";".
-    EXPECT_EQ(std::count(t.begin(), t.end(), u';'), 1 + 4 + 1 + 13 + 20);
+    // 1 + 4 numbers + code + 13 settings + 20 entries + the converter's two
+    // line bases and active line, each closed by ";".
+    EXPECT_EQ(std::count(t.begin(), t.end(), u';'), 1 + 4 + 1 + 13 + 20 + 3);
+    EXPECT_TRUE(t.ends_with(u";0;1;0;"));
+}
+
+// The converter's fields come after the history: a file written without
+// them reads with the converter's defaults and keeps its history; each field
+// out of range keeps its default.
+TEST(CodeRecord, ConverterFieldsAfterTheHistory) {
+    CodeRecord r;
+    remember_input(r.history, u":D7");
+    r.line_base = {1, 3};
+    r.active_line = 1;
+    const std::u16string t = build_code_record(r);
+    CodeRecord back = parse_code_record(t);
+    EXPECT_EQ(back.line_base, r.line_base);
+    EXPECT_EQ(back.active_line, 1);
+
+    const std::u16string history_end = t.substr(0, t.size() - std::u16string(u"1;3;1;").size());
+    struct Case {
+        std::u16string tail;
+        std::array<int32_t, 2> bases;
+        int32_t active;
+    } cases[] = {
+        {u"", {0, 1}, 0},            // written before the converter was saved
+        {u"2;", {2, 1}, 0},          // cut short
+        {u"4;-1;2;", {0, 1}, 0},     // no such base, no such line
+        {u"3;2;1", {3, 2}, 0},       // the last field is not closed
+    };
+    for (const auto& c : cases) {
+        CodeRecord old = parse_code_record(history_end + c.tail);
+        EXPECT_EQ(old.line_base, c.bases) << test_tail(c.tail);
+        EXPECT_EQ(old.active_line, c.active) << test_tail(c.tail);
+        EXPECT_EQ(old.history.slots[0], u":D7");
+    }
 }
 
 TEST(CodeRecord, DamagedTextsGiveDefaults) {

@@ -95,10 +95,10 @@ shot @popup_unit.png
 tap 165 180
 shot @popup_unit_page.png
 tap 15 7
-tap 97 7
-shot @popup_data_type.png
-tap 97 7
 tap 72 7
+shot @popup_data_type.png
+tap 72 7
+tap 97 7
 shot @popup_angle.png
 tap 72 7
 key Var
@@ -131,13 +131,13 @@ shoot data_types <<'S'
 wait 3000
 key #26
 tap 45 105
-tap 97 7
+tap 72 7
 tap 60 67
 shot @matrix.png
-tap 97 7
+tap 72 7
 tap 60 85
 shot @vector.png
-tap 97 7
+tap 72 7
 tap 60 103
 shot @complex.png
 key 2
@@ -145,10 +145,10 @@ key +
 key 3
 key =
 shot @complex_result.png
-tap 97 7
+tap 72 7
 tap 60 121
 shot @polar.png
-tap 97 7
+tap 72 7
 tap 60 49
 shot @decimal.png
 S
