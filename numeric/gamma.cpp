@@ -33,6 +33,11 @@ double gamma_fn(double x) {
     // error. Everywhere else the library's gamma, within a few ulps; beyond
     // the double range it is infinite or zero.
     if (std::isfinite(x) && x <= 0.0 && x == std::floor(x)) return HUGE_VAL;
+    if (std::isnan(x) || x == -HUGE_VAL) return std::nan("");
+    // Far below zero |gamma| is far below the smallest double: a zero of the
+    // right sign (negative on (-1, 0), (-3, -2), ...). The library's own
+    // reflection would convert such an argument to an int it cannot hold.
+    if (x < -200.0) return std::fmod(-std::floor(x), 2.0) == 1.0 ? -0.0 : 0.0;
     return boost::math::tgamma(x, NoErrors());
 }
 

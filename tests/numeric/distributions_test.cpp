@@ -47,6 +47,15 @@ TEST(GammaFn, HugeArgumentsAreInfiniteWithoutWalkingTheChain) {
     EXPECT_TRUE(std::isinf(gamma_fn(1e300)));
     EXPECT_TRUE(std::isfinite(gamma_fn(171.5)));
     EXPECT_TRUE(std::isnan(gamma_fn(NAN)));
+    // Far below zero the value is a signed zero (the library's reflection
+    // cannot take such arguments), also inside beta.
+    EXPECT_EQ(gamma_fn(-5.7e10 - 0.5), 0.0);
+    EXPECT_TRUE(std::signbit(gamma_fn(-200.5)));
+    EXPECT_FALSE(std::signbit(gamma_fn(-201.5)));
+    EXPECT_TRUE(std::isnan(gamma_fn(-HUGE_VAL)));
+    // Through the three gammas this is 0 / 0; the sanitizer build checks
+    // that it gets there without undefined behaviour.
+    EXPECT_TRUE(std::isnan(beta_fn(-5.7e10 - 0.5, 2.0)));
 }
 
 TEST(BetaFn, ProductOfGammas) {
