@@ -226,7 +226,7 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
             if (!write_png_file(rest, shell.window())) bad("cannot write the picture");
         } else if (cmd == "print") {
             std::string text;
-            if (!report_line(shell, rest, text)) {
+            if (!report_line(shell, rest, text) && !shell.screen_report(rest, text)) {
                 bad("unknown print form");
                 continue;
             }

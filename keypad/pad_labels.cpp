@@ -95,13 +95,17 @@ constexpr std::array<L, 56> kGlyphLabels = {
     u":G41", u":G42", u":G43", u":G44", u":G45", u":G46", u":G47", u":G48", u":G49", u":G50",
     u":G51", u":G52", u":G53", u":G54", u":G55", u":G56",
 };
-// Page 6: statistics results.
-constexpr std::array<L, 23> kPage6 = {
-    u":N:G33:S x",      u":N:G33:S y",   u"n",          u":G33:Sx:H4:S2", u":G33:Sy:H4:S2",
-    u":G33:Sxy",        u":G33:Sx:H4:S3", u":G33:Sx:H4:S4", u":G33:Sx:H4:S2:N:Sy",
-    u":G65",            u"Max",          u"Var",        u"Plan",          u":G67",
-    u"Min",             u"Con",          u"r",          u"a+blnx",        u"ae:B:H4:SBx:b",
-    u"a+bx",            u"ax:B:H4:Sb:b", u"ab:B:H4:S1/x:b", u"a+bx+cx:B:H4:S2:b",
+// Page 6: the statistics list, item i on key 49 + i.
+constexpr std::array<L, 26> kPage6 = {
+    u":N:G33:S x",           u":N:G33:S y",           u"n",
+    u":N:G33:S x:B:H4:S2:b", u":N:G33:S y:B:H4:S2:b", u":N:G33:S xy",
+    u":N:G33:S x:B:H4:S3:b", u":N:G33:S y:B:H4:S3:b", u":N:G33:S xy:B:H4:S2:b",
+    u":N:G33:S x:B:H4:S4:b", u":N:G33:S y:B:H4:S4:b", u":N:G33:S x:B:H4:S2:b:N:Sy",
+    u":G65",                 u"Max",                  u"Var",
+    u"Plan",                 u":G67",                 u"Min",
+    u"Con",                  u"r",                    u"a+blnx",
+    u"ae:B:H4:SBx:b",        u"a+bx",                 u"ax:B:H4:Sb:b",
+    u"ab:B:H4:S1/x:b",       u"a+bx+cx:B:H4:S2:b",
 };
 
 // Page tabs 81..88.

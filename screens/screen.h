@@ -33,6 +33,7 @@
 namespace zx {
 
 class Calculator;
+struct TableRecord;
 
 struct ScreenContext {
     ScreenContext(Host& outer, int width, int height);
@@ -65,6 +66,8 @@ struct ScreenContext {
     Host& host;  // = messages
     std::unique_ptr<Calculator> calc;
     bool closed = false;
+    // The table screens' record (see screens/table/table_record.h).
+    std::unique_ptr<TableRecord> table;
 
     // A message box with the given buttons (silent while a work flow plays back).
     BoxAnswer notify_user(const std::u16string& caption, const std::u16string& text,
@@ -88,6 +91,8 @@ struct ScreenContext {
     // One step of the input line's view (negative: back towards the end of
     // the text); an empty code input resets the view.
     virtual void scroll_input(int step) = 0;
+    // The program folder the calculator keeps its files in.
+    virtual std::string program_folder() const { return {}; }
 };
 
 class Screen {
@@ -131,6 +136,17 @@ public:
     }
     // A timer by id (false: not one of this screen's).
     virtual bool timer(ScreenContext&, int /*id*/) { return false; }
+
+    // --- mode screens ---
+    // The pen-up on pad key `key`: by default the pad's own action. True when
+    // the key acted.
+    virtual bool key_pressed(ScreenContext& s, int key);
+    // A pen move while this screen holds the pen.
+    virtual void pen_move(ScreenContext&, int /*x*/, int /*y*/) {}
+    // The calculator closes: keep what must outlast the run.
+    virtual void shutdown(ScreenContext&) {}
+    // A headless report line ("WHAT: ..."); false when `what` is not this screen's.
+    virtual bool report(ScreenContext&, const std::string& /*what*/, std::string& /*line*/) { return false; }
 };
 
 }  // namespace zx

@@ -88,6 +88,10 @@ void ShellImpl::pen_move(int x, int y) {
     if (!st.popup_open && pad.mark == MarkState::None && !st.scroll_bars[0].visible) return;
     host.stop_timer(kTimerLongPress);
     host.stop_timer(kTimerLongRepeat);
+    if (pen_owner && !st.popup_open) {
+        pen_owner->pen_move(*this, x, y);
+        return;
+    }
     if (st.popup_open) {
         if (st.popup.dragging && popup_drag(st.popup, y)) {
             draw_popup(screen, popup_bitmaps, st.popup, fonts);
@@ -157,7 +161,7 @@ void ShellImpl::pen_up(int x, int y) {
     }
     int key = pad.pressed_key;
     bool acted = false;
-    if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) acted = key_pressed(*calc, st, pad, key);
+    if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) acted = active->key_pressed(*this, key);
     pad.pressed_key = -1;
     if (!acted) {
         bool panel = false;

@@ -5,6 +5,7 @@
 #include "screens/record_panel/record_panel_screen.h"
 #include "screens/scientific/scientific_screen.h"
 #include "screens/simple/simple_screen.h"
+#include "screens/table/table_screen.h"
 #include "shell/shell_impl.h"
 
 namespace zx {
@@ -21,6 +22,9 @@ void register_screens(ScreenSet& set) {
     add_mode(set, ModeChoice::Simple, make_simple_screen());
     add_mode(set, ModeChoice::Scientific, make_scientific_screen());
     add_mode(set, ModeChoice::BaseConverse, make_base_converse_screen());
+    add_mode(set, ModeChoice::Table, make_table_screen());
+    add_mode(set, ModeChoice::Statistic, make_statistic_screen());
+    add_mode(set, ModeChoice::Buylist, make_buy_list_screen());
     set.menu = make_menu_screen();
     // Panels, in the order the pen-down chain tests them and the screen
     // draws them.

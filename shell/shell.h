@@ -81,6 +81,10 @@ public:
     const std::vector<BoxButton>& box_buttons() const;
     void press_box_button(int index);
 
+    // A report line of a screen ("cell R C", "table", ...); false when no
+    // screen knows `what`.
+    bool screen_report(const std::string& what, std::string& line);
+
     // For front ends, panels and tests.
     Calculator& calculator();
     const Calculator& calculator() const;

@@ -105,6 +105,7 @@ struct ShellImpl final : ScreenContext {
     void popup_choice(int item);
     void confirm_exit() override;
     void recompute_layout();
+    std::string program_folder() const override { return folder; }
 
     // --- state files (startup.cpp) ---
     void load_state_at_first_composition();

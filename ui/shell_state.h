@@ -44,7 +44,7 @@ enum class CalcMode : int32_t { Simple = 0, Scientific = 1, Table = 2, Statistic
 enum class PadLayout : int32_t { Simple = 0, Scientific = 1, Base = 2 };
 
 // Which panel took the last pen-down (acted on at pen-up).
-enum class PanelId : int32_t { None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4 };
+enum class PanelId : int32_t { None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4, Table = 5 };
 
 // Popup ids: what a choice in the popup list does. 0 means no popup.
 enum PopupIdCode : int32_t {
