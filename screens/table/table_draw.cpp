@@ -19,6 +19,8 @@ constexpr Rgb kFaceColour = rgb(212, 208, 200);
 constexpr Rgb kShadow = rgb(128, 128, 128);
 // The strip under the rows, where the code input or the text line shows.
 constexpr int kStripHeight = 12;
+// Text width a column gets at least, so that an empty one is easy to tap.
+constexpr int kNarrowest = 22;
 
 constexpr std::u16string_view kLabels[5][9] = {
     {u"mode", u"edit", u"inputM", u"calcul", u"", u":G63", u":G62", u":G72", u"close"},
@@ -99,7 +101,7 @@ void lay_out_cols(ScreenContext& s, TableRecord& r, Font normal, Font bold) {
         g.col_index[static_cast<size_t>(g.col_count)] = k;
         g.col_x[static_cast<size_t>(g.col_count)] = x;
         ++g.col_count;
-        x += std::max(widest, 10) + 10;
+        x += std::max(widest, kNarrowest) + 10;
     }
     g.col_x[static_cast<size_t>(g.col_count)] = std::min(x, kTableGrid.right);
 }

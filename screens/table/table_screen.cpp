@@ -155,7 +155,13 @@ public:
     void status_item(ScreenContext& s, int item) override {
         TableRecord& r = table_record(s);
         if (s.st.statistic_input) {
-            if (item == 1) show_table(s, r);
+            if (item != 1) return;
+            // Back to the data: the result and the formula were for the
+            // calculator's lines.
+            clear_code(*s.calc);
+            s.calc->engine.text_line.clear();
+            s.pad.statistics_shown = false;
+            show_table(s, r);
             return;
         }
         CoreState& core = s.calc->core;
@@ -342,6 +348,7 @@ public:
 
     bool key_pressed(ScreenContext& s, int key) override {
         TableRecord& r = table_record(s);
+        s.pad.statistics_shown = false;
         if (!r.view) {
             if (key >= kFirstFunctionKey && key <= kLastFunctionKey && s.st.function_page == kStatisticsPage) {
                 s.pad.pressed_key = -1;
@@ -374,8 +381,9 @@ public:
                             (t.mode == TableMode::TitleDesign && t.input_mode == InputMode::None);
         if (direct && !t.function_editing && cell_accepts_input(t)) {
             s.pad.pressed_key = -1;
+            // The cell shows what is typed, widened to its text; the help
+            // box would cover the title row.
             append_to_cell(t, text);
-            calc.core.hint_text = std::u16string(t.cell(t.current_row, t.current_col));
             return true;
         }
         if (function_key) {
@@ -392,6 +400,12 @@ public:
         const TableRecord& r = table_record(s);
         if (what == "table") {
             line = print_table(r.table);
+            return true;
+        }
+        if (what == "view") {
+            line = "view: row=" + std::to_string(r.table.first_visible_row) +
+                   " col=" + std::to_string(r.table.first_visible_col) + " input=" +
+                   std::to_string(static_cast<int>(r.table.input_mode)) + " shown=" + (r.view ? "1" : "0");
             return true;
         }
         if (what == "stats") {
@@ -435,7 +449,9 @@ private:
         Calculator& calc = *s.calc;
         if (calc.core.data_mode() != DataMode::Dec) return;
         if (item < 0 || item >= kStatisticsItems) return;
-        if (statistics_item(calc, r.table, r.stats, item) != 1 || !r.view) return;
+        if (statistics_item(calc, r.table, r.stats, item) != 1) return;
+        s.pad.statistics_shown = item < kFirstModelItem;
+        if (!r.view) return;
         // The result shows on the calculator's own lines.
         r.view = false;
         s.st.statistic_input = true;

@@ -24,8 +24,11 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         // Every 500 events the menu screen switches to the next mode, so each
         // mode gets its share whatever the taps do.
         if (i % 500 == 0) {
-            static constexpr int kCells[3][2] = {{45, 155}, {45, 105}, {195, 155}};
-            const int* cell = kCells[(i / 500) % 3];
+            // Simple, scientific, base converse, table, statistic data
+            // input, buy list.
+            static constexpr int kCells[6][2] = {{45, 155}, {45, 105}, {195, 155},
+                                                 {95, 155}, {145, 105}, {145, 155}};
+            const int* cell = kCells[(i / 500) % 6];
             d.shell().pen_down(0, 319);  // a tap in a corner closes popups and menus
             d.shell().pen_up(0, 319);
             d.shell().state().menu_shown = true;  // as the menu key would show it
@@ -45,6 +48,9 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
     EXPECT_GT(modes_seen[0], 0);
     EXPECT_GT(modes_seen[1], 0);
     EXPECT_GT(modes_seen[4], 0);
+    EXPECT_GT(modes_seen[2], 0);
+    EXPECT_GT(modes_seen[3], 0);
+    EXPECT_GT(modes_seen[6], 0);
     std::filesystem::remove_all(dir);
 }
 
