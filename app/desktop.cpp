@@ -6,6 +6,8 @@
 //    matching key of the current pad.
 //  - Timers run on the shell's TimerClock, moved by real elapsed time; the
 //    loop sleeps until the next timer is due or an event arrives.
+//  - A dialog is modal too: the same event loop runs nested until it ends;
+//    typed text and the editing keys go to it instead of the pad.
 //  - A message box is modal: a nested loop draws the box over the screen
 //    and returns when a button is clicked or a key answers it.
 #include <SDL.h>
@@ -14,12 +16,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/message_box.h"
 #include "app/desktop_keys.h"
 #include "app/headless_folder.h"
+#include "store/start_file.h"
 #include "app/desktop.h"
 #include "keypad/keypad.h"
 #include "platform/bitmap.h"
@@ -44,6 +49,13 @@ public:
 
     BoxAnswer message_box(const std::u16string& caption, const std::u16string& text,
                           BoxButtons buttons) override;
+    // A dialog waits: the same event loop runs until it ends (or the window
+    // is to close, which then happens after the dialog's caller is done).
+    void run_dialog(const std::function<bool()>& open) override {
+        run_events([&] { return open() && !quit_pending; });
+    }
+    // The event loop: events and timers go to the shell while `more()` holds.
+    void run_events(const std::function<bool()>& more);
     void start_timer(int id, int ms) override { clock.start(id, ms); }
     void stop_timer(int id) override { clock.stop(id); }
     void invalidate(const ScreenRect&) override { dirty = true; }
@@ -60,6 +72,8 @@ public:
     TimerClock clock;
     bool dirty = true;
     bool close = false;
+    bool quit_pending = false;  // the window was closed while a dialog was open
+    int depth = 0;              // dialogs open
 
 private:
     SDL_Window* window_;
@@ -67,6 +81,9 @@ private:
     SDL_Texture* texture_;
     int zoom_;
     Shell* shell_ = nullptr;
+    uint64_t last_ = 0;
+    bool pen_ = false;
+    HeldButton held_;
 };
 
 // The calculator has drawn the box over its window; the desktop shows it and
@@ -137,6 +154,113 @@ DeskKey desk_key(SDL_Keycode k) {
     }
 }
 
+// The editing key of the dialog in front that a PC key is.
+std::optional<DialogKey> dialog_key_for(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_BACKSPACE: return DialogKey::Back;
+        case SDLK_DELETE: return DialogKey::Delete;
+        case SDLK_LEFT: return DialogKey::Left;
+        case SDLK_RIGHT: return DialogKey::Right;
+        case SDLK_HOME: return DialogKey::Home;
+        case SDLK_END: return DialogKey::End;
+        case SDLK_UP: return DialogKey::Up;
+        case SDLK_DOWN: return DialogKey::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return DialogKey::Return;
+        case SDLK_ESCAPE: return DialogKey::Escape;
+        case SDLK_TAB: return DialogKey::Tab;
+        default: return std::nullopt;
+    }
+}
+
+void DesktopHost::run_events(const std::function<bool()>& more) {
+    if (!shell_) return;
+    if (last_ == 0) last_ = SDL_GetTicks64();
+    ++depth;
+    while (!close && more()) {
+        int64_t due = clock.next_due();
+        int wait = due < 0 ? 1000 : static_cast<int>(std::clamp<int64_t>(due - clock.now(), 0, 1000));
+        SDL_Event e;
+        bool got = SDL_WaitEventTimeout(&e, wait) != 0;
+        uint64_t now = SDL_GetTicks64();
+        clock.advance(static_cast<int64_t>(now - last_), [&](int id) {
+            if (!close) shell_->timer_fired(id);
+        });
+        last_ = now;
+        while (got && !close) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    if (depth > 1) quit_pending = true;
+                    else shell_->close_requested();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) {
+                        pen_ = true;
+                        shell_->pen_down(e.button.x / zoom_, e.button.y / zoom_);
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (pen_) shell_->pen_move(e.motion.x / zoom_, e.motion.y / zoom_);
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && pen_) {
+                        pen_ = false;
+                        shell_->pen_up(e.button.x / zoom_, e.button.y / zoom_);
+                    }
+                    break;
+                case SDL_TEXTINPUT:
+                    if (shell_->dialog()) {
+                        for (char16_t c : utf16_from_utf8(e.text.text)) shell_->dialog_char(c);
+                        break;
+                    }
+                    for (const char* p = e.text.text; *p; ++p) {
+                        std::u16string label = label_for(*p, pad_layout_of(shell_core(*shell_)));
+                        if (!label.empty()) shell_->tap_key(label);
+                    }
+                    break;
+                case SDL_KEYDOWN: {
+                    DeskKey dk = desk_key(e.key.keysym.sym);
+                    bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                    if (hardware_button(dk, ctrl) != 0 || (held_.vk != 0 && dk == held_.key)) {
+                        if (int vk = button_down(held_, dk, ctrl, e.key.repeat != 0))
+                            shell_->hw_key_down(vk);
+                        break;
+                    }
+                    SDL_Keycode k = e.key.keysym.sym;
+                    if (shell_->dialog()) {
+                        if (auto key = dialog_key_for(k)) shell_->dialog_key(*key);
+                        break;
+                    }
+                    if (k == SDLK_RETURN || k == SDLK_KP_ENTER) shell_->tap_key(u"=");
+                    else if (k == SDLK_ESCAPE)
+                        shell_->tap_key(pad_layout_of(shell_core(*shell_)) == PadLayout::Base ? u"Clr"
+                                                                               : u"C");
+                    else if (k == SDLK_BACKSPACE)
+                        shell_->tap_key(u"del");  // the record panel's, when it is shown
+                    break;
+                }
+                case SDL_KEYUP:
+                    if (int vk = button_up(held_, desk_key(e.key.keysym.sym))) shell_->hw_key_up(vk);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        if (int vk = button_release_all(held_)) shell_->hw_key_up(vk);
+                    dirty = true;
+                    break;
+                default: break;
+            }
+            if (depth == 1 && quit_pending) {
+                // The window was closed while a dialog was open.
+                quit_pending = false;
+                shell_->close_requested();
+            }
+            got = SDL_PollEvent(&e) != 0;
+        }
+        if (dirty && !close) show(shell_->window());
+    }
+    --depth;
+}
+
 }  // namespace
 
 const char* desktop_usage() {
@@ -172,7 +296,7 @@ int desktop_main(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    std::string folder = resolve_program_folder(folder_arg);
+    std::string folder = program_folder(folder_arg);
     if (folder.empty()) {
         std::fprintf(stderr, "zentarix: cannot create the program folder\n");
         return 2;
@@ -208,75 +332,8 @@ int desktop_main(const std::vector<std::string>& args) {
         Shell shell(host, utf16_from_utf8(folder), w, h);
         host.attach(&shell);
         shell.paint();
-        uint64_t last = SDL_GetTicks64();
-        bool pen = false;
-        HeldButton held;
         SDL_StartTextInput();
-        while (!host.close) {
-            int64_t due = host.clock.next_due();
-            int wait = due < 0 ? 1000 : static_cast<int>(std::clamp<int64_t>(due - host.clock.now(), 0, 1000));
-            SDL_Event e;
-            bool got = SDL_WaitEventTimeout(&e, wait) != 0;
-            uint64_t now = SDL_GetTicks64();
-            host.clock.advance(static_cast<int64_t>(now - last), [&](int id) {
-                if (!host.close) shell.timer_fired(id);
-            });
-            last = now;
-            while (got && !host.close) {
-                switch (e.type) {
-                    case SDL_QUIT: shell.close_requested(); break;
-                    case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT) {
-                            pen = true;
-                            shell.pen_down(e.button.x / zoom, e.button.y / zoom);
-                        }
-                        break;
-                    case SDL_MOUSEMOTION:
-                        if (pen) shell.pen_move(e.motion.x / zoom, e.motion.y / zoom);
-                        break;
-                    case SDL_MOUSEBUTTONUP:
-                        if (e.button.button == SDL_BUTTON_LEFT && pen) {
-                            pen = false;
-                            shell.pen_up(e.button.x / zoom, e.button.y / zoom);
-                        }
-                        break;
-                    case SDL_TEXTINPUT:
-                        for (const char* p = e.text.text; *p; ++p) {
-                            std::u16string label = label_for(*p, pad_layout_of(shell_core(shell)));
-                            if (!label.empty()) shell.tap_key(label);
-                        }
-                        break;
-                    case SDL_KEYDOWN: {
-                        DeskKey dk = desk_key(e.key.keysym.sym);
-                        bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-                        if (hardware_button(dk, ctrl) != 0 || (held.vk != 0 && dk == held.key)) {
-                            if (int vk = button_down(held, dk, ctrl, e.key.repeat != 0))
-                                shell.hw_key_down(vk);
-                            break;
-                        }
-                        SDL_Keycode k = e.key.keysym.sym;
-                        if (k == SDLK_RETURN || k == SDLK_KP_ENTER) shell.tap_key(u"=");
-                        else if (k == SDLK_ESCAPE)
-                            shell.tap_key(pad_layout_of(shell_core(shell)) == PadLayout::Base ? u"Clr"
-                                                                                   : u"C");
-                        else if (k == SDLK_BACKSPACE)
-                            shell.tap_key(u"del");  // the record panel's, when it is shown
-                        break;
-                    }
-                    case SDL_KEYUP:
-                        if (int vk = button_up(held, desk_key(e.key.keysym.sym))) shell.hw_key_up(vk);
-                        break;
-                    case SDL_WINDOWEVENT:
-                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                            if (int vk = button_release_all(held)) shell.hw_key_up(vk);
-                        host.dirty = true;
-                        break;
-                    default: break;
-                }
-                got = SDL_PollEvent(&e) != 0;
-            }
-            if (host.dirty && !host.close) host.show(shell.window());
-        }
+        host.run_events([&] { return !host.close; });
         SDL_StopTextInput();
     }
     SDL_DestroyTexture(tex);

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/headless_folder.h"
+#include "store/start_file.h"
 #include "keypad/keypad.h"
 #include "platform/host.h"
 #include "platform/png.h"
@@ -73,7 +75,7 @@ public:
             if (!picture.empty() && shell_ && !write_png_file(picture, shell_->window()))
                 err_ << "zentarix: cannot write the picture " << picture << "\n";
         }
-        out_ << "box: " << utf8_from_utf16(caption) << " | " << utf8_from_utf16(one_line(text)) << " | "
+        out_ << "box: " << utf8_from_utf16(caption) << " | " << utf8_from_utf16(text) << " | "
              << answer_name(a) << "\n";
         return a;
     }
@@ -81,6 +83,10 @@ public:
     void stop_timer(int id) override { clock.stop(id); }
     void invalidate(const ScreenRect&) override {}
     void request_close() override { close_requested = true; }
+    // A dialog waits: the script's next lines act on it until it ends.
+    void run_dialog(const std::function<bool()>& open) override {
+        if (dialog_lines) dialog_lines(open);
+    }
 
     void queue_answer(BoxAnswer a, std::string picture) {
         answers_.push_back(QueuedAnswer{a, std::move(picture)});
@@ -88,14 +94,9 @@ public:
 
     TimerClock clock;
     bool close_requested = false;
+    std::function<void(const std::function<bool()>&)> dialog_lines;
 
 private:
-    static std::u16string one_line(const std::u16string& t) {
-        std::u16string s = t;
-        for (auto& c : s)
-            if (c == u'\n' || c == u'\r') c = u' ';
-        return s;
-    }
     struct QueuedAnswer {
         BoxAnswer answer;
         std::string picture;  // where to picture the box, or empty
@@ -152,91 +153,114 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
     auto fire = [&](int id) {
         if (!host.close_requested) shell.timer_fired(id);
     };
-    std::string line;
     int number = 0;
-    while (!host.close_requested && std::getline(*script, line)) {
-        ++number;
-        // "#" starts a comment, except as the key-number form "key #N".
-        line = trim(line);
-        std::size_t from = line.starts_with("key #") ? 5 : 0;
-        if (auto hash = line.find('#', from); hash != std::string::npos) line = trim(line.substr(0, hash));
-        if (line.empty()) continue;
-        std::istringstream words(line);
-        std::string cmd;
-        words >> cmd;
-        std::string rest = trim(line.substr(cmd.size()));
-        auto bad = [&](const char* why) {
-            err << "zentarix: script line " << number << ": " << why << ": " << line << "\n";
-        };
-        auto two_ints = [&](int& x, int& y) {
-            std::string a, b, extra;
-            words >> a >> b;
-            if (words >> extra) return false;
-            return parse_int(a, x) && parse_int(b, y);
-        };
-        if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
-            int x = 0, y = 0;
-            if (!two_ints(x, y)) {
-                bad("expected X Y");
-                continue;
+    // "close" inside a dialog ends the dialog's wait first; the run closes
+    // once the command that opened the dialog is done.
+    bool close_after = false;
+    int depth = 0;
+    // Runs script lines while `more()` holds (the whole script at depth 0,
+    // the lines a dialog gets while it is open).
+    std::function<void(const std::function<bool()>&)> run_lines = [&](const std::function<bool()>& more) {
+        std::string line;
+        while (more() && !host.close_requested && !close_after && std::getline(*script, line)) {
+            ++number;
+            // "#" starts a comment, except as the key-number form "key #N".
+            line = trim(line);
+            std::size_t from = line.starts_with("key #") ? 5 : 0;
+            if (auto hash = line.find('#', from); hash != std::string::npos) line = trim(line.substr(0, hash));
+            if (line.empty()) continue;
+            std::istringstream words(line);
+            std::string cmd;
+            words >> cmd;
+            std::string rest = trim(line.substr(cmd.size()));
+            auto bad = [&](const char* why) {
+                err << "zentarix: script line " << number << ": " << why << ": " << line << "\n";
+            };
+            auto two_ints = [&](int& x, int& y) {
+                std::string a, b, extra;
+                words >> a >> b;
+                if (words >> extra) return false;
+                return parse_int(a, x) && parse_int(b, y);
+            };
+            if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
+                int x = 0, y = 0;
+                if (!two_ints(x, y)) {
+                    bad("expected X Y");
+                    continue;
+                }
+                if (cmd == "tap" || cmd == "down") shell.pen_down(x, y);
+                if (cmd == "move") shell.pen_move(x, y);
+                if (cmd == "tap" || cmd == "up") shell.pen_up(x, y);
+            } else if (cmd == "key") {
+                if (rest.empty()) {
+                    bad("expected a key label");
+                    continue;
+                }
+                if (!shell.tap_key(utf16_from_utf8(rest))) bad("no such key on this pad");
+            } else if (cmd == "wait") {
+                int ms = 0;
+                if (!parse_int(rest, ms) || ms < 0 || ms > kMaxWait) {
+                    bad("expected a time in milliseconds");
+                    continue;
+                }
+                host.clock.advance(ms, fire);
+            } else if (cmd == "hwkey") {
+                int vk = 0;
+                if (!parse_int(rest, vk)) {
+                    bad("expected a virtual key code");
+                    continue;
+                }
+                shell.hw_key_down(vk);
+                if (!host.close_requested) shell.hw_key_up(vk);
+            } else if (cmd == "answer") {
+                // "answer ok|cancel|yes|no [FILE]": FILE gets a picture of the box
+                // this answer is given to.
+                std::string which, picture, extra;
+                words >> which >> picture;
+                if (words >> extra) which.clear();
+                if (which == "ok") host.queue_answer(BoxAnswer::Ok, picture);
+                else if (which == "cancel") host.queue_answer(BoxAnswer::Cancel, picture);
+                else if (which == "yes") host.queue_answer(BoxAnswer::Yes, picture);
+                else if (which == "no") host.queue_answer(BoxAnswer::No, picture);
+                else bad("expected ok, cancel, yes or no, and an optional picture file");
+            } else if (cmd == "type" || cmd == "press" || cmd == "select") {
+                switch (shell.dialog_command(line)) {
+                    case DialogCommandResult::NotADialogCommand: bad("no dialog is open"); break;
+                    case DialogCommandResult::Refused: bad("the dialog has no such control or entry"); break;
+                    case DialogCommandResult::Done: break;
+                }
+            } else if (cmd == "shot") {
+                if (rest.empty()) {
+                    bad("expected a file name");
+                    continue;
+                }
+                if (!write_png_file(rest, shell.window())) bad("cannot write the picture");
+            } else if (cmd == "print") {
+                std::string text;
+                if (!report_line(shell, rest, text) && !shell.screen_report(rest, text)) {
+                    bad("unknown print form");
+                    continue;
+                }
+                out << text << "\n";
+            } else if (cmd == "close") {
+                if (depth > 0) close_after = true;
+                else shell.close_requested();
+            } else {
+                bad("unknown command");
             }
-            if (cmd == "tap" || cmd == "down") shell.pen_down(x, y);
-            if (cmd == "move") shell.pen_move(x, y);
-            if (cmd == "tap" || cmd == "up") shell.pen_up(x, y);
-        } else if (cmd == "key") {
-            if (rest.empty()) {
-                bad("expected a key label");
-                continue;
+            if (depth == 0 && close_after) {
+                close_after = false;
+                shell.close_requested();
             }
-            if (!shell.tap_key(utf16_from_utf8(rest))) bad("no such key on this pad");
-        } else if (cmd == "wait") {
-            int ms = 0;
-            if (!parse_int(rest, ms) || ms < 0 || ms > kMaxWait) {
-                bad("expected a time in milliseconds");
-                continue;
-            }
-            host.clock.advance(ms, fire);
-        } else if (cmd == "hwkey") {
-            int vk = 0;
-            if (!parse_int(rest, vk)) {
-                bad("expected a virtual key code");
-                continue;
-            }
-            shell.hw_key_down(vk);
-            if (!host.close_requested) shell.hw_key_up(vk);
-        } else if (cmd == "answer") {
-            // "answer ok|cancel|yes|no [FILE]": FILE gets a picture of the box
-            // this answer is given to.
-            std::string which, picture, extra;
-            words >> which >> picture;
-            if (words >> extra) which.clear();
-            if (which == "ok") host.queue_answer(BoxAnswer::Ok, picture);
-            else if (which == "cancel") host.queue_answer(BoxAnswer::Cancel, picture);
-            else if (which == "yes") host.queue_answer(BoxAnswer::Yes, picture);
-            else if (which == "no") host.queue_answer(BoxAnswer::No, picture);
-            else bad("expected ok, cancel, yes or no, and an optional picture file");
-        } else if (cmd == "type" || cmd == "press" || cmd == "select") {
-            // The dialogs these drive arrive with later modes; until then no
-            // dialog is ever open, so there is nothing to type into.
-        } else if (cmd == "shot") {
-            if (rest.empty()) {
-                bad("expected a file name");
-                continue;
-            }
-            if (!write_png_file(rest, shell.window())) bad("cannot write the picture");
-        } else if (cmd == "print") {
-            std::string text;
-            if (!report_line(shell, rest, text) && !shell.screen_report(rest, text)) {
-                bad("unknown print form");
-                continue;
-            }
-            out << text << "\n";
-        } else if (cmd == "close") {
-            shell.close_requested();
-        } else {
-            bad("unknown command");
         }
-    }
+    };
+    host.dialog_lines = [&](const std::function<bool()>& open) {
+        ++depth;
+        run_lines(open);
+        --depth;
+    };
+    run_lines([] { return true; });
+    if (close_after) shell.close_requested();
     out.flush();
     return 0;
 }
@@ -285,7 +309,7 @@ int headless_main(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    o.folder = resolve_program_folder(folder_arg);
+    o.folder = program_folder(folder_arg);
     if (o.folder.empty()) {
         std::cerr << "zentarix: cannot create the program folder\n";
         return 2;

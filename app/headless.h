@@ -7,6 +7,9 @@
 //    on timer 23), so scripts usually begin with `wait 3000`.
 //  - Message boxes are answered at once from the `answer` queue (the first
 //    button when it is empty) and each prints "box: CAPTION | TEXT | ANSWER".
+//  - While a dialog is open the script's lines are read inside it: `type`,
+//    `press` and `select` act on it, everything else works as usual, and
+//    the end of the script cancels it.
 //  - `close` is the platform's close request and saves the state; the end of
 //    the script without it ends the run without saving, as a killed process
 //    would.

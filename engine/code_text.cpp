@@ -205,7 +205,8 @@ int insert_token(CoreState& core, CodeText& code, std::u16string_view tag, std::
     result += tail;
     // The text lives in a 256-character buffer: a token that would not fit
     // it is refused rather than cut, so no half token is ever left behind.
-    if (result.size() < static_cast<size_t>(kCodeTextCapacity)) code.text = std::move(result);
+    // The state file keeps 254 characters, so that is the most it may hold.
+    if (result.size() < static_cast<size_t>(kCodeTextCapacity - 1)) code.text = std::move(result);
     else {
         count_tokens(code);
         return set_error(core, 21);

@@ -12,6 +12,7 @@
 //    that runs already restarts it with the new interval.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/geometry.h"
@@ -46,6 +47,13 @@ public:
 
     // The calculator asks to end the run (after it has saved its state).
     virtual void request_close() = 0;
+
+    // A dialog of the calculator is open over the window (drawn into the
+    // window bitmap, like a message box): keep delivering pen, key and timer
+    // events to the calculator as usual while `open()` holds, then return.
+    // Returning earlier (the run is to end, the script is over) leaves the
+    // dialog to the calculator, which cancels it. The default returns at once.
+    virtual void run_dialog(const std::function<bool()>& open) { (void)open; }
 };
 
 }  // namespace zx

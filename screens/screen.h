@@ -12,6 +12,10 @@
 //    Calculator, the shell and pad state, the bitmaps and the renderer, and
 //    the few shell services a screen asks for (enter a mode, toggle a popup,
 //    the message routine, a redraw). The shell is the one ScreenContext.
+//  - Dialogs are modal: ctx.run_dialog(d) shows d over the screen and returns
+//    when it has ended, with its result (the pen and the keys go to it
+//    meanwhile, the composition draws it on top). ask_file_name
+//    (screens/screen_dialogs.h) is the file-name dialog on top of it.
 //  - Screen objects hold no state of their own: what lasts lives in the
 //    records the context hands them, so two calculators never share one.
 #pragma once
@@ -25,6 +29,7 @@
 #include "platform/font.h"
 #include "platform/glyphs.h"
 #include "platform/host.h"
+#include "store/start_file.h"
 #include "ui/message_box.h"
 #include "ui/popup_list.h"
 #include "ui/shell_state.h"
@@ -33,6 +38,7 @@
 namespace zx {
 
 class Calculator;
+class Dialog;
 struct TableRecord;
 
 struct ScreenContext {
@@ -64,6 +70,9 @@ struct ScreenContext {
     // of the calculator below the shell is handed.
     MessageRoutine messages;
     Host& host;  // = messages
+    std::string folder;  // the program folder
+    // The list and graph files the next start loads (start.stt).
+    StartNames start_names;
     std::unique_ptr<Calculator> calc;
     bool closed = false;
     // The table screens' record (see screens/table/table_record.h).
@@ -91,8 +100,14 @@ struct ScreenContext {
     // One step of the input line's view (negative: back towards the end of
     // the text); an empty code input resets the view.
     virtual void scroll_input(int step) = 0;
-    // The program folder the calculator keeps its files in.
-    virtual std::string program_folder() const { return {}; }
+    // Shows `dialog` modally over the screen until it ends and returns its
+    // result. The pen and the typed keys go to it meanwhile and the screen's
+    // timers wait; a front end that stops waiting (the run ends, the script
+    // is over) cancels it (kDialogResultCancel). A dialog may open another.
+    virtual int run_dialog(Dialog& dialog) = 0;
+    // The file menu's open (or save) of its item: 0 constant list, 1
+    // function list, 2 table list, 3 table file, 4 graphic file, 5 "Back".
+    virtual void file_command(bool open, int item) = 0;
 };
 
 class Screen {
@@ -147,6 +162,9 @@ public:
     virtual void shutdown(ScreenContext&) {}
     // A headless report line ("WHAT: ..."); false when `what` is not this screen's.
     virtual bool report(ScreenContext&, const std::string& /*what*/, std::string& /*line*/) { return false; }
+    // The file menu's open or save of item `item` (see
+    // ScreenContext::file_command; false: not one of this screen's).
+    virtual bool file_command(ScreenContext&, bool /*open*/, int /*item*/) { return false; }
 };
 
 }  // namespace zx

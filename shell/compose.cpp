@@ -134,6 +134,7 @@ void ShellImpl::compose_screen() {
     if (st.popup_open) draw_popup(screen, popup_bitmaps, st.popup, fonts);
     if (screens.menu->shown(*this)) screens.menu->compose(*this, false);
     if (core_of(*calc).error_code > 2) draw_error_box(screen);
+    draw_dialogs();
 }
 
 void ShellImpl::show_screen() {
@@ -156,6 +157,7 @@ void ShellImpl::fast_redraw() {
         if (panel->shown(*this)) panel->compose(*this, true);
     if (st.popup_help && !core_of(*calc).hint_text.empty()) draw_help_box(screen);
     if (core_of(*calc).error_code > 2) draw_error_box(screen);
+    draw_dialogs();
     present();
     core_of(*calc).settings[15] = 0;
 }

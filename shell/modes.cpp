@@ -2,6 +2,7 @@
 // each and hands the work to it.
 #include "core/calculator.h"
 #include "screens/common/calc_bridge.h"
+#include "screens/list_window/list_window.h"
 #include "shell/shell_impl.h"
 
 namespace zx {
@@ -53,9 +54,13 @@ void ShellImpl::popup_choice(int i) {
 }
 
 void ShellImpl::confirm_exit() {
-    // No definition list can be modified on these screens yet, so there is
-    // nothing to ask; the exit closes the program as the close request does.
+    // Modified lists are saved or let go first; the user may choose to stay.
+    if (!confirm_list_exit(*this)) return;
     shutdown();
+}
+
+void ShellImpl::file_command(bool open, int item) {
+    any_screen([&](Screen& s) { return s.file_command(*this, open, item); });
 }
 
 }  // namespace zx

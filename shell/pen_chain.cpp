@@ -18,6 +18,11 @@ bool ShellImpl::on_input_line(int y) const {
 }
 
 void ShellImpl::pen_down(int x, int y) {
+    // An open dialog takes the pen, wherever it lands.
+    if (!dialogs.empty()) {
+        dialog_pen_down(x, y);
+        return;
+    }
     st.status_hit = false;
     st.hit_rect = Rect{};
     st.panel_id = PanelId::None;
@@ -85,6 +90,7 @@ void ShellImpl::pen_down(int x, int y) {
 }
 
 void ShellImpl::pen_move(int x, int y) {
+    if (!dialogs.empty()) return;
     if (!st.popup_open && pad.mark == MarkState::None && !st.scroll_bars[0].visible) return;
     host.stop_timer(kTimerLongPress);
     host.stop_timer(kTimerLongRepeat);
@@ -104,6 +110,10 @@ void ShellImpl::pen_move(int x, int y) {
 }
 
 void ShellImpl::pen_up(int x, int y) {
+    if (!dialogs.empty()) {
+        dialog_pen_up(x, y);
+        return;
+    }
     // A marking drag ends where the pen lifts; nothing else happens.
     if (pad.mark == MarkState::Dragging) {
         input_line_pen_up(*this, x, y);

@@ -1,5 +1,6 @@
 // The screens the calculator has: a mode registers itself here with one line.
 #include "screens/base_converse/base_converse_screen.h"
+#include "screens/list_window/list_window.h"
 #include "screens/memory_panel/memory_panel_screen.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/record_panel/record_panel_screen.h"
@@ -28,6 +29,7 @@ void register_screens(ScreenSet& set) {
     set.menu = make_menu_screen();
     // Panels, in the order the pen-down chain tests them and the screen
     // draws them.
+    set.panels.push_back(make_list_window_screen());
     set.panels.push_back(make_record_panel_screen());
     set.panels.push_back(make_memory_panel_screen());
 }

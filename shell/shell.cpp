@@ -3,7 +3,9 @@
 #include "shell/shell.h"
 
 #include "core/calculator.h"
+#include "dialogs/dialog.h"
 #include "platform/text.h"
+#include "store/start_file.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
 #include "shell/shell_impl.h"
@@ -27,7 +29,8 @@ bool closes_program(int vk) {
 }  // namespace
 
 ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
-    : ScreenContext(h, w, hgt), folder(std::move(f)) {
+    : ScreenContext(h, w, hgt) {
+    folder = std::move(f);
     // Until the first composition enters the mode of the last run.
     set_pad_layout(calc->core, PadLayout::Simple);
     register_screens(screens);
@@ -35,12 +38,19 @@ ShellImpl::ShellImpl(Host& h, std::string f, int w, int hgt)
     st.key_held = false;
     window.resize(width, height);
     apply_block(window, window.bounds(), RasterOp::Whiteness);
+    // The formula display names constants and functions from their lists.
+    formula_renderer(pad, renderer).set_names(MarkupNames{&calc->list(ListKind::Constant), &calc->list(ListKind::Function)});
+    // Window creation loads the lists start.stt names.
+    start_names = read_start_file(folder, calc->lists, [this](const std::u16string& caption, const std::u16string& text) {
+        notify_user(caption, text);
+    });
 }
 
 ShellImpl::~ShellImpl() = default;
 
 void ShellImpl::timer_fired(int id) {
-    if (closed) return;
+    // The screen's timers wait while a dialog is open over it.
+    if (closed || !dialogs.empty()) return;
     switch (id) {
         case kTimerCaret: caret_blink(); break;
         case kTimerPopupDelay:
@@ -164,6 +174,7 @@ void ShellImpl::show_caret() {
 }
 
 void ShellImpl::hw_key_down(int vk) {
+    if (!dialogs.empty()) return;  // a dialog takes no hardware keys
     st.key_held = true;
     if (closes_program(vk)) shutdown();
 }
@@ -189,6 +200,7 @@ Shell::~Shell() = default;
 
 void Shell::pen_down(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
+
     if (impl_->st.playback || impl_->st.key_held) return;
     if (impl_->st.recording) impl_->host.start_timer(kTimerRecordStop, 1000);
     impl_->pen_down(x, y);
@@ -201,6 +213,7 @@ void Shell::pen_move(int x, int y) {
 
 void Shell::pen_up(int x, int y) {
     if (impl_->closed || !impl_->composed) return;
+
     if (impl_->st.playback || impl_->st.key_held) return;
     if (impl_->st.recording) impl_->host.stop_timer(kTimerRecordStop);
     bool drag_end = impl_->pad.mark == MarkState::Dragging;
@@ -212,6 +225,7 @@ void Shell::pen_up(int x, int y) {
 
 bool Shell::tap_key(std::u16string_view label) {
     ShellImpl& s = *impl_;
+    if (!s.dialogs.empty()) return false;  // the pad is under the dialog
     PadView view = pad_view(s.st, s.calc->core);
     Point at{};
     if (int key = find_key(view, label); key > 0) {
@@ -250,6 +264,30 @@ void Shell::paint() {
 
 void Shell::show_screen() {
     if (!impl_->closed && impl_->painted) impl_->show_screen();
+}
+
+const Dialog* Shell::dialog() const { return impl_->front_dialog(); }
+
+void Shell::dialog_char(char16_t c) {
+    if (Dialog* d = impl_->front_dialog()) {
+        d->key_char(c);
+        impl_->show_dialog();
+    }
+}
+
+void Shell::dialog_key(DialogKey k) {
+    if (Dialog* d = impl_->front_dialog()) {
+        d->key(k);
+        if (d->is_open()) impl_->show_dialog();
+    }
+}
+
+DialogCommandResult Shell::dialog_command(std::string_view line) {
+    Dialog* d = impl_->front_dialog();
+    if (!d) return DialogCommandResult::NotADialogCommand;
+    DialogCommandResult r = run_dialog_command(*d, line);
+    if (d->is_open()) impl_->show_dialog();
+    return r;
 }
 
 const Bitmap& Shell::window() const { return impl_->window; }

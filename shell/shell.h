@@ -10,6 +10,9 @@
 //  - Time is the front end's: the shell starts and stops timers by id through
 //    the Host, and the front end calls timer_fired(id) when one is due. The
 //    desktop fires them from real time, the headless driver from `wait`.
+//  - Dialogs are modal: while one is open (inside Host::run_dialog) the
+//    pen calls go to it, dialog_char and dialog_key type into it and
+//    dialog_command scripts it; the window shows it over the screen.
 //  - The window is a bitmap of the screen size that the shell keeps up to
 //    date; the front end shows it whenever the Host is told it changed.
 #pragma once
@@ -18,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "dialogs/dialog_script.h"
 
 namespace zx {
 
@@ -84,6 +89,15 @@ public:
     // A report line of a screen ("cell R C", "table", ...); false when no
     // screen knows `what`.
     bool screen_report(const std::string& what, std::string& line);
+    // The dialog in front, or nullptr when none is open.
+    const Dialog* dialog() const;
+    // Typing into the dialog in front: a character, an editing key.
+    void dialog_char(char16_t c);
+    void dialog_key(DialogKey k);
+    // A script line "type TEXT", "press ID" or "select ID INDEX" for the
+    // dialog in front (NotADialogCommand when none is open or the line is
+    // another command).
+    DialogCommandResult dialog_command(std::string_view line);
 
     // For front ends, panels and tests.
     Calculator& calculator();

@@ -26,6 +26,7 @@
 namespace zx {
 
 class Calculator;
+class Dialog;
 
 // The registered screens.
 struct ScreenSet {
@@ -41,11 +42,14 @@ struct ShellImpl final : ScreenContext {
     ShellImpl(Host& host, std::string folder, int width, int height);
     ~ShellImpl() override;
 
-    std::string folder;
     SettingsFile settings_file;  // "groupnr.dat" as read at the first composition
     ScreenSet screens;
     Screen* active = nullptr;    // the mode screen in front
     Screen* pen_owner = nullptr; // the screen that took the last pen-down
+
+    // The open dialogs, the one in front last (each lives in its caller's
+    // run_dialog call).
+    std::vector<Dialog*> dialogs;
 
     bool painted = false;       // the first paint ran
     bool composed = false;      // the first composition ran (skin and state loaded)
@@ -104,8 +108,18 @@ struct ShellImpl final : ScreenContext {
     void open_popup_by_id();
     void popup_choice(int item);
     void confirm_exit() override;
+    void file_command(bool open, int item) override;
     void recompute_layout();
-    std::string program_folder() const override { return folder; }
+
+    // --- dialogs (dialog_host.cpp) ---
+    int run_dialog(Dialog& dialog) override;
+    Dialog* front_dialog() const { return dialogs.empty() ? nullptr : dialogs.back(); }
+    // Draws the open dialogs over the composed screen.
+    void draw_dialogs();
+    // After the front dialog changed: draws it again and shows it.
+    void show_dialog();
+    void dialog_pen_down(int x, int y);
+    void dialog_pen_up(int x, int y);
 
     // --- state files (startup.cpp) ---
     void load_state_at_first_composition();

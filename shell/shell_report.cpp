@@ -1,7 +1,11 @@
 #include "shell/shell_report.h"
 
+#include <sstream>
+
 #include "core/calculator.h"
+#include "dialogs/dialog_script.h"
 #include "engine/errors.h"
+#include "lists/list_print.h"
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
 #include "shell/shell.h"
@@ -50,6 +54,18 @@ bool report_line(Shell& shell, const std::string& what, std::string& line) {
     } else if (what == "popup") {
         line = "popup: " + std::to_string(st.popup_open ? st.popup_id : 0) + " " +
                (st.popup_open ? "1" : "0");
+    } else if (what.rfind("list ", 0) == 0 || what.rfind("item ", 0) == 0) {
+        std::istringstream in(what.substr(5));
+        int k = -1, n = -1, f = -1;
+        std::string extra;
+        bool item = what[0] == 'i';
+        if (!(in >> k) || k < 0 || k > 3) return false;
+        if (item && !(in >> n >> f)) return false;
+        if (in >> extra) return false;
+        const DefinitionList& list = calc.list(static_cast<ListKind>(k));
+        line = item ? item_status_line(list, n, f) : list_status_line(list);
+    } else if (what == "dialog") {
+        line = dialog_status(shell.dialog());
     } else {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "shell/shell_impl.h"
 #include "skin/settings_file.h"
 #include "skin/skin_group.h"
+#include "store/start_file.h"
 #include "store/state_files.h"
 #include "ui/timer_ids.h"
 
@@ -28,7 +29,7 @@ void settings_to_state(const SettingsFile& f, ShellState& st, Calculator& calc) 
     core.precision = f[F::Precision];
     core.scientific = f[F::Scientific] != 0;
     st.popup_id = f[F::PopupId];
-    st.list_window_open = false;  // no list window on these screens yet
+    st.list_window_open = false;  // the list window opens only on request
     st.popup_open = false;        // a popup is never open before it is drawn
     st.function_page = f[F::FunctionKey];
     st.reserved_flag = f[F::ReservedFlag];
@@ -120,10 +121,12 @@ void ShellImpl::load_state_at_first_composition() {
     // Memories.
     MemoryBank bank = read_memories(folder);
     for (int i = 0; i < kMemoryCount; ++i) core.memories[i] = bank[i];
-    // Code input, settings 0..12 and the history.
+    // The graph file's state comes with the graphic calculator's screen.
+    // Code input, settings 0..12 and the history. Settings the file does
+    // not hold (a fresh folder) keep the defaults the settings file gave.
     CodeRecord rec = read_code_record(folder);
     history_of(*calc) = rec.history;
-    for (int i = 0; i < kStoredSettings; ++i) core.settings[i] = rec.settings[i];
+    for (int i = 0; i < rec.settings_read; ++i) core.settings[i] = rec.settings[i];
     // The angle unit the labels show.
     st.shown_angle_unit = core.settings[kSetAngleUnit];
     // The mode of the last run (the scientific calculator when that mode
@@ -149,6 +152,7 @@ void ShellImpl::load_state_at_first_composition() {
 
 void ShellImpl::save_state_at_shutdown() {
     const CoreState& core = core_of(*calc);
+    write_start_file(folder, start_names);
     CodeRecord rec;
     rec.history = history_of(*calc);
     rec.code_input = code_input_of(*calc);

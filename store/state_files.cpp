@@ -1,5 +1,6 @@
 #include "store/state_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,7 @@ CodeRecord parse_code_record(const std::u16string& text) {
     }
     if (fields.size() > 4) r.code_input = cut(fields[4], kCodeInputChars);
     for (int i = 0; i < kStoredSettings; ++i) r.settings[i] = sane_setting(i, num(5 + i));
+    r.settings_read = static_cast<int>(std::clamp<std::size_t>(fields.size(), 5, 5 + kStoredSettings) - 5);
     for (std::size_t i = 18, slot = 0; i < fields.size() && slot < kHistorySlots; ++i, ++slot)
         h.slots[slot] = cut(fields[i], kHistorySlotWidth - 1);
     return r;

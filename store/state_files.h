@@ -38,6 +38,7 @@ struct CodeRecord {
     InputHistory history;
     std::u16string code_input;
     std::array<int32_t, kStoredSettings> settings{};
+    int settings_read = 0;  // how many of settings[0..12] the text held (the rest keep their defaults)
 };
 
 std::u16string build_code_record(const CodeRecord& record);

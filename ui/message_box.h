@@ -61,6 +61,7 @@ public:
     void stop_timer(int id) override { outer_.stop_timer(id); }
     void invalidate(const ScreenRect& area) override { outer_.invalidate(area); }
     void request_close() override { outer_.request_close(); }
+    void run_dialog(const std::function<bool()>& open) override { outer_.run_dialog(open); }
 
 private:
     Host& outer_;

@@ -44,7 +44,9 @@ enum class CalcMode : int32_t { Simple = 0, Scientific = 1, Table = 2, Statistic
 enum class PadLayout : int32_t { Simple = 0, Scientific = 1, Base = 2 };
 
 // Which panel took the last pen-down (acted on at pen-up).
-enum class PanelId : int32_t { None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4, Table = 5 };
+enum class PanelId : int32_t {
+    None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4, ListWindow = 5, Table = 6
+};
 
 // Popup ids: what a choice in the popup list does. 0 means no popup.
 enum PopupIdCode : int32_t {
@@ -54,6 +56,9 @@ enum PopupIdCode : int32_t {
     kPopupUnit = 106,
     kPopupDataType = 107,
     kPopupAngle = 108,
+    kPopupSubLists = 113,  // the list window's sub-list chooser
+    kPopupItems = 114,     // ... its item chooser
+    kPopupAddToList = 115, // ... "Add List" / "Add Item"
     kPopupVariable = 138,
     kPopupHistory = 139,
     kPopupUpperBase = 140,
@@ -91,6 +96,16 @@ struct PopupList {
     bool item_hit = false;
 };
 
+// The list window over the top of the screen (one at a time).
+struct ListWindowState {
+    int kind = 0;                 // the ListKind shown
+    bool edit = false;            // edit mode; else use mode
+    bool collecting = false;      // edit mode: the input line collects a field's new text
+    int cell = -1;                // the cell the last pen-down hit
+    int formula_offset = 0;       // cell 5's formula: tokens scrolled out at its end
+    bool formula_arrows = false;  // cell 5's formula was wider than the cell at the last drawing
+};
+
 // The caret of the input line, blinked on the window only.
 struct CaretState {
     Rect drawn;          // the caret rectangle drawn last
@@ -112,6 +127,10 @@ struct ShellState {
     PopupList popup;
     bool menu_shown = false;
     bool list_window_open = false;
+    ListWindowState list_window;
+    // The table list's "open": the table file the table calculator opens
+    // when it is entered next (the calculator clears it).
+    std::u16string table_file_request;
     bool statistic_input = false;   // statistic data input on the scientific pad
     bool record_panel_shown = false;
     bool memory_panel_shown = false;

@@ -36,6 +36,8 @@ struct DrawingContext final : zx::ScreenContext {
     void show_caret() override {}
     void draw_display_band() override {}
     void scroll_input(int) override {}
+    int run_dialog(zx::Dialog&) override { return 0; }
+    void file_command(bool, int) override {}
 };
 
 void BM_DrawTablePanel(benchmark::State& state) {

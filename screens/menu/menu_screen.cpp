@@ -1,6 +1,8 @@
 #include "screens/menu/menu_screen.h"
 
 #include "core/calculator.h"
+#include "screens/common/popup_items.h"
+#include "screens/list_window/list_window.h"
 #include "skin/skin_group.h"
 
 namespace zx {
@@ -16,10 +18,16 @@ bool menu_cell(int x, int y, int& row, int& col) {
     return col >= 0 && col <= 3 && row >= 0 && row <= 3 && y >= 80;
 }
 
+// A list window in edit mode works on the scientific calculator's pad.
+void edit_list(ScreenContext& s, ListKind kind) {
+    if (s.st.calc_mode != CalcMode::Scientific) s.enter_mode(ModeChoice::Scientific);
+    open_list_window(s, kind, true);
+}
+
 void do_menu_cell(ScreenContext& s, int x, int y) {
     if (s.st.popup_open) close_popup(s.st, s.host);
     s.st.popup_id = kPopupNone;
-    s.st.list_window_open = false;
+    close_list_window(s);
     s.st.statistic_input = false;
     s.st.record_panel_shown = true;
     int col = (x - 20) / 50;
@@ -38,9 +46,17 @@ void do_menu_cell(ScreenContext& s, int x, int y) {
             s.pad.mark = MarkState::None;
             s.calc->core.settings[kSetRunMode] = 1;
             break;
-        default: break;  // file menus, list editors and dialogs arrive later
+        case 8: s.toggle_popup(kPopupSaveFile); break;
+        case 9:
+        case 10:
+        case 11: edit_list(s, static_cast<ListKind>(row * 4 + col - 9)); break;
+        case 12: s.toggle_popup(kPopupOpenFile); break;
+        default: break;  // the settings and work-flow dialogs arrive later
     }
 }
+
+const std::vector<std::u16string> kFileMenu = {u"constant list", u"function list", u"table list",
+                                               u"table file",    u"graphic file",  u"Back"};
 
 class MenuScreen final : public Screen {
 public:
@@ -67,6 +83,20 @@ public:
         int row = 0, col = 0;
         if (menu_cell(x, y, row, col))
             s.st.hit_rect = Rect{20 + 50 * col, 80 + 50 * row, 70 + 50 * col, 130 + 50 * row};
+        return true;
+    }
+
+    bool open_popup(ScreenContext& s, int id) override {
+        if (id != kPopupOpenFile && id != kPopupSaveFile) return false;
+        open_plain_popup(s, kFileMenu, 30, 40, 30, 0, 100);
+        return true;
+    }
+
+    bool popup_choice(ScreenContext& s, int id, int item) override {
+        if (id != kPopupOpenFile && id != kPopupSaveFile) return false;
+        close_popup(s.st, s.host);
+        s.st.hit_rect = Rect{};
+        if (item != 5) s.file_command(id == kPopupOpenFile, item);
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/popup_items.h"
+#include "screens/list_window/list_window.h"
 #include "ui/timer_ids.h"
 
 namespace zx {
@@ -89,8 +90,13 @@ public:
                 core.settings[kSetRunMode] = step ? 0 : 1;
                 reset_calculator(*s.calc, s.pad);
                 break;
+            case 4:
+            case 5:
+            case 6:
+                if (!step) open_list_window(s, static_cast<ListKind>(item - 4), false);
+                break;
             case 9: s.confirm_exit(); break;
-            default: break;  // the list windows arrive with the definition lists
+            default: break;
         }
     }
     void draw_display(ScreenContext& s) override {

@@ -22,7 +22,7 @@ ModeChoice mode_of(TableKind kind) {
 void save_if_modified(ScreenContext& s, TableRecord& r) {
     TableState& t = r.table;
     if (!t.modified || t.file_name.empty()) return;
-    if (!save_table_file(s.program_folder(), t.file_name, t)) s.notify_user(t.file_name, kSaveFailed);
+    if (!save_table_file(s.folder, t.file_name, t)) s.notify_user(t.file_name, kSaveFailed);
 }
 
 TableChoice take_pending_choice(TableRecord& r) {
@@ -39,7 +39,7 @@ bool open_table_by_name(ScreenContext& s, std::u16string_view name) {
         const BoxAnswer a = s.notify_user(t.file_name.empty() ? std::u16string(u"Warning") : t.file_name,
                                           u"File was changed, save it?", BoxButtons::YesNoCancel);
         if (a == BoxAnswer::Cancel) return false;
-        if (a == BoxAnswer::Yes && !t.file_name.empty() && !save_table_file(s.program_folder(), t.file_name, t)) {
+        if (a == BoxAnswer::Yes && !t.file_name.empty() && !save_table_file(s.folder, t.file_name, t)) {
             s.notify_user(t.file_name, kSaveFailed);
             return false;
         }
@@ -56,7 +56,7 @@ bool save_table_as(ScreenContext& s, std::u16string_view name) {
     if (name.empty()) return false;
     TableRecord& r = table_record(s);
     const std::u16string file = with_table_extension(name);
-    if (!save_table_file(s.program_folder(), file, r.table)) {
+    if (!save_table_file(s.folder, file, r.table)) {
         s.notify_user(file, kSaveFailed);
         return false;
     }

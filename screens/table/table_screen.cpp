@@ -125,7 +125,7 @@ public:
                      : kind_ == TableKind::BuyList ? choose_buy_list_table()
                                                    : choose_plain_table(r.table);
         }
-        open_table_file(s.program_folder(), choice, r.table);
+        open_table_file(s.folder, choice, r.table);
         r.loaded = true;
         show_table(s, r);
     }

@@ -1,0 +1,133 @@
+// Dialogs over the screen: while one is open the window shows it, the pen
+// goes to it and the screen's timers wait; afterwards the screen is back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calculator.h"
+#include "dialogs/file_name_dialog.h"
+#include "resources/embedded_files.h"
+#include "screens/common/calc_bridge.h"
+#include "screens/screen_dialogs.h"
+#include "shell/shell_impl.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/scratch_folder.h"
+
+namespace zx {
+namespace {
+
+constexpr Rgb kDialogPage = rgb(244, 246, 250);
+
+// Runs the given steps while a dialog waits, then returns as a front end
+// that stops waiting would.
+class DialogHost : public test::FakeHost {
+public:
+    void run_dialog(const std::function<bool()>& open) override {
+        ++waits;
+        for (auto& step : steps) {
+            if (!open()) break;
+            step();
+        }
+        still_open_at_return = open();
+    }
+    std::vector<std::function<void()>> steps;
+    int waits = 0;
+    bool still_open_at_return = false;
+};
+
+class DialogHosting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = test::scratch_folder("zx_dialog_host");
+        seed_program_folder(dir.string());
+        for (const char* name : {"alpha.cst", "beta.cst", "other.ftn"}) std::ofstream(dir / name) << ";x;";
+        shell = std::make_unique<ShellImpl>(host, dir.string(), 240, 320);
+        shell->first_paint();
+        wait(3000);
+    }
+    void TearDown() override {
+        shell.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void wait(int ms) {
+        host.clock.advance(ms, [&](int id) { shell->timer_fired(id); });
+    }
+    void tap(int x, int y) {
+        shell->pen_down(x, y);
+        shell->pen_up(x, y);
+    }
+    Rgb at(int x, int y) const { return shell->window.pixel(x, y); }
+
+    std::filesystem::path dir;
+    DialogHost host;
+    std::unique_ptr<ShellImpl> shell;
+};
+
+TEST_F(DialogHosting, PickingAFileAndOkGivesItsNameAndTheScreenComesBack) {
+    ASSERT_NE(at(6, 150), kDialogPage);
+    Rgb seen = 0;
+    host.steps = {
+        [&] { seen = at(6, 150); },
+        [&] { wait(2000); },  // the caret does not blink over the dialog
+        [&] { EXPECT_EQ(at(6, 150), kDialogPage); },
+        [&] { ASSERT_TRUE(shell->front_dialog()); shell->front_dialog()->select(kFileNameListId, 1); },
+        [&] { tap(60, 203); },  // OK
+    };
+    std::optional<std::u16string> name = ask_file_name(*shell, u"cst", u"alpha");
+    EXPECT_EQ(seen, kDialogPage);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(*name, u"beta");
+    EXPECT_FALSE(host.still_open_at_return);
+    EXPECT_EQ(shell->front_dialog(), nullptr);
+    EXPECT_NE(at(6, 150), kDialogPage);
+    EXPECT_EQ(shell->calc->input_owner, InputOwner::CodeInput);
+}
+
+TEST_F(DialogHosting, AFrontEndThatStopsWaitingCancelsTheDialog) {
+    EXPECT_FALSE(ask_file_name(*shell, u"cst", u"alpha"));
+    EXPECT_TRUE(host.still_open_at_return);
+    EXPECT_EQ(shell->front_dialog(), nullptr);
+    EXPECT_NE(at(6, 150), kDialogPage);
+}
+
+TEST_F(DialogHosting, TypedNamesLoseTheirExtensionAndUnsafeOnesAreRefused) {
+    struct Case {
+        const char16_t* typed;
+        std::optional<std::u16string> chosen;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {u"gamma.txt", u"gamma", 0},
+        {u"", std::nullopt, 0},          // OK on an empty name is Cancel
+        {u"c:up", std::nullopt, 1},      // refused, the dialog stays; then the front end gives up
+        {u"a/b", std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        host.boxes.clear();
+        host.steps = {
+            [&] { shell->front_dialog()->set_text(kFileNameEditId, c.typed); },
+            [&] { shell->front_dialog()->press(kDialogOkId); },
+        };
+        EXPECT_EQ(ask_file_name(*shell, u"cst", u""), c.chosen);
+        EXPECT_EQ(host.boxes.size(), c.boxes);
+    }
+}
+
+TEST_F(DialogHosting, APenOnTheScreenUnderTheDialogDoesNotReachThePad) {
+    std::u16string before = code_input_of(*shell->calc);
+    host.steps = {
+        [&] { tap(30, 300); },   // below the dialog, on the pad's bottom row
+        [&] { tap(170, 203); },  // Cancel
+    };
+    EXPECT_FALSE(ask_file_name(*shell, u"cst", u"alpha"));
+    EXPECT_EQ(code_input_of(*shell->calc), before);
+    EXPECT_FALSE(host.still_open_at_return);
+}
+
+}  // namespace
+}  // namespace zx
