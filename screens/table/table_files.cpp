@@ -1,6 +1,7 @@
 #include "screens/table/table_files.h"
 
 #include "screens/screen.h"
+#include "screens/screen_dialogs.h"
 #include "screens/table/table_record.h"
 
 namespace zx {
@@ -9,7 +10,9 @@ namespace {
 
 const char16_t* const kSaveFailed = u"failure by save File.";
 
-ModeChoice mode_of(TableKind kind) {
+}  // namespace
+
+ModeChoice table_mode_of(TableKind kind) {
     switch (kind) {
         case TableKind::Statistic: return ModeChoice::Statistic;
         case TableKind::BuyList: return ModeChoice::Buylist;
@@ -17,7 +20,29 @@ ModeChoice mode_of(TableKind kind) {
     }
 }
 
-}  // namespace
+bool settle_changed_table(ScreenContext& s, TableRecord& r, bool cancel) {
+    TableState& t = r.table;
+    if (!t.modified) return true;
+    const BoxAnswer a = s.notify_user(t.file_name.empty() ? std::u16string(u"Warning") : t.file_name,
+                                      u"File was changed, save it?",
+                                      cancel ? BoxButtons::YesNoCancel : BoxButtons::YesNo);
+    if (a == BoxAnswer::Cancel) return false;
+    if (a == BoxAnswer::Yes && !t.file_name.empty() && !save_table_file(s.folder, t.file_name, t)) {
+        s.notify_user(t.file_name, kSaveFailed);
+        if (cancel) return false;
+    }
+    t.modified = false;  // saved, or given up
+    return true;
+}
+
+void table_file_command(ScreenContext& s, bool open) {
+    TableRecord& r = table_record(s);
+    const std::u16string& current = r.table.file_name;
+    const std::optional<std::u16string> chosen = ask_file_name(s, u"tbf", current.substr(0, current.find(u'.')));
+    if (!chosen) return;
+    if (open) open_table_by_name(s, *chosen);
+    else save_table_as(s, *chosen);
+}
 
 void save_if_modified(ScreenContext& s, TableRecord& r) {
     TableState& t = r.table;
@@ -34,21 +59,10 @@ TableChoice take_pending_choice(TableRecord& r) {
 bool open_table_by_name(ScreenContext& s, std::u16string_view name) {
     if (name.empty()) return false;
     TableRecord& r = table_record(s);
-    TableState& t = r.table;
-    if (t.modified) {
-        const BoxAnswer a = s.notify_user(t.file_name.empty() ? std::u16string(u"Warning") : t.file_name,
-                                          u"File was changed, save it?", BoxButtons::YesNoCancel);
-        if (a == BoxAnswer::Cancel) return false;
-        if (a == BoxAnswer::Yes && !t.file_name.empty() && !save_table_file(s.folder, t.file_name, t)) {
-            s.notify_user(t.file_name, kSaveFailed);
-            return false;
-        }
-        t.modified = false;  // the edits were saved or given up
-    }
+    if (!settle_changed_table(s, r, true)) return false;
     r.pending = choose_opened_table(name);
-    const TableKind kind = r.pending.kind;
-    // Leaving the current table screen must not write what was given up.
-    s.enter_mode(mode_of(kind));
+    // The table is settled: leaving its screen writes nothing more.
+    s.enter_mode(table_mode_of(r.pending.kind));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/common/input_line.h"
+#include "screens/list_window/list_window.h"
 #include "screens/scientific/scientific_screen.h"
 #include "screens/table/table_draw.h"
 #include "screens/table/table_files.h"
@@ -120,6 +121,16 @@ public:
         core.settings[kSetRunMode] = 0;
         if (kind_ != TableKind::BuyList) core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec);
         TableChoice choice = take_pending_choice(r);
+        if (!s.st.table_file_request.empty()) {
+            // The table list's "open": the file's name decides its kind.
+            choice = choose_opened_table(s.st.table_file_request);
+            s.st.table_file_request.clear();
+            if (choice.kind != kind_) {
+                r.pending = choice;
+                s.enter_mode(table_mode_of(choice.kind));
+                return;
+            }
+        }
         if (choice.file_name.empty()) {
             choice = kind_ == TableKind::Statistic ? choose_statistic_table()
                      : kind_ == TableKind::BuyList ? choose_buy_list_table()
@@ -132,6 +143,9 @@ public:
 
     void leave(ScreenContext& s) override {
         TableRecord& r = table_record(s);
+        // Another table file about to replace this one asks first; any
+        // other way out keeps the edits in the file.
+        if (!s.st.table_file_request.empty()) settle_changed_table(s, r, false);
         save_if_modified(s, r);
         r.view = false;
         s.st.statistic_input = false;
@@ -175,8 +189,13 @@ public:
                 core.settings[kSetRunMode] = step ? 0 : 1;
                 reset_calculator(*s.calc, s.pad);
                 break;
+            case 4:
+            case 5:
+            case 6:
+                if (!step) open_list_window(s, static_cast<ListKind>(item - 4), false);
+                break;
             case 9: s.confirm_exit(); break;
-            default: break;  // the list windows belong to the definition lists
+            default: break;
         }
     }
 
@@ -246,7 +265,7 @@ public:
 
     bool pen_down(ScreenContext& s, int x, int y) override {
         TableRecord& r = table_record(s);
-        if (!r.view) return false;
+        if (!r.view || s.st.list_window_open) return false;
         r.button_down = 0;
         r.grid_down = false;
         r.bar_down = false;
@@ -349,6 +368,7 @@ public:
     bool key_pressed(ScreenContext& s, int key) override {
         TableRecord& r = table_record(s);
         s.pad.statistics_shown = false;
+        if (s.st.list_window_open) return Screen::key_pressed(s, key);
         if (!r.view) {
             if (key >= kFirstFunctionKey && key <= kLastFunctionKey && s.st.function_page == kStatisticsPage) {
                 s.pad.pressed_key = -1;
@@ -394,6 +414,12 @@ public:
             return true;
         }
         return Screen::key_pressed(s, key);
+    }
+
+    bool file_command(ScreenContext& s, bool open, int item) override {
+        if (item != 3) return false;
+        table_file_command(s, open);
+        return true;
     }
 
     bool report(ScreenContext& s, const std::string& what, std::string& line) override {
