@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calculator.h"
+#include "engine/code_text.h"
 #include "screens/common/input_line.h"
 #include "screens/screen.h"
 #include "screens/table/table_record.h"
@@ -21,6 +22,8 @@ constexpr Rgb kShadow = rgb(128, 128, 128);
 constexpr int kStripHeight = 12;
 // Text width a column gets at least, so that an empty one is easy to tap.
 constexpr int kNarrowest = 22;
+// Width the formula of the strip is laid out in before its view is cut.
+constexpr int kWideStrip = 1600;
 
 constexpr std::u16string_view kLabels[5][9] = {
     {u"mode", u"edit", u"inputM", u"calcul", u"", u":G63", u":G62", u":G72", u"close"},
@@ -143,13 +146,23 @@ void draw_cells(ScreenContext& s, TableRecord& r, Bitmap& b, Font normal, Font b
 // The strip under the rows: the code input while there is one (a function
 // being written, or the calculation typed with "Calcul input data"), else the
 // text line.
-void draw_strip(ScreenContext& s, Bitmap& b) {
+void draw_strip(ScreenContext& s, TableRecord& r, Bitmap& b) {
     const Rect strip{kTableGrid.left, kTableGrid.bottom - kStripHeight, kTableGrid.right, kTableGrid.bottom};
     fill_rect(b, strip, kWhite);
     fill_rect(b, Rect{strip.left, strip.top, strip.right, strip.top + 1}, kShadow);
     const Calculator& calc = *s.calc;
     if (!calc.code.text.empty()) {
-        draw_code_label(s, b, calc.code.text, Rect{strip.left + 2, strip.top + 1, strip.right, strip.bottom});
+        // Its end shows, where the keys write; the arrow buttons scroll it
+        // back towards its start by steps (strip_scroll steps from the end).
+        constexpr int kStep = 40;
+        Bitmap wide(kWideStrip, strip.height() - 1);
+        Rect drawn{0, 0, wide.width(), wide.height()};
+        formula_renderer(s.pad, s.renderer).draw_formula_line(5, wide, calc.code.text, drawn, kWhite);
+        const int view = strip.width() - 4;
+        const int overhang = std::max(std::min(drawn.width(), kWideStrip) - view, 0);
+        r.strip_scroll = std::clamp(r.strip_scroll, 0, (overhang + kStep - 1) / kStep);
+        const int from = std::max(overhang - r.strip_scroll * kStep, 0);
+        copy_block(b, strip.left + 2, strip.top + 1, view, wide.height(), wide, from, 0);
     } else if (!calc.engine.text_line.empty()) {
         s.draw_label(b, calc.engine.text_line, Rect{strip.left + 3, strip.top + 1, strip.right - 2, strip.bottom}, 5, 10,
                      400, kTextVCentre, kBlack);
@@ -209,7 +222,7 @@ void draw_table_panel(ScreenContext& s, TableRecord& r, Bitmap& b) {
     lay_out_rows(r);
     lay_out_cols(s, r, normal, bold);
     draw_cells(s, r, b, normal, bold);
-    draw_strip(s, b);
+    draw_strip(s, r, b);
     // While the thumb is dragged it stays where the pen put it; otherwise
     // the bar follows the first visible row, keeping the part the pen holds.
     if (r.bar.pressed != BarPart::Thumb) {

@@ -42,6 +42,7 @@ struct TableRecord {
     int button_down = 0;    // button 1..9 under the last pen-down, 0 none
     bool grid_down = false; // the last pen-down selected a cell
     bool bar_down = false;  // the last pen-down went onto the scroll bar
+    int strip_scroll = 0;   // tokens at the end of the code input out of the strip's view
     // A table file chosen by name, for the table screen entered next.
     TableChoice pending;
 };

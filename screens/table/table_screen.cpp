@@ -536,8 +536,15 @@ private:
                     table_command(calc, t, t.title_design ? 31 : (t.input_mode == InputMode::Calcul ? 30 : 31));
                 }
                 break;
-            case 6: table_command(calc, t, 6); break;
-            case 7: table_command(calc, t, 7); break;
+            // While a function is written they scroll its formula instead.
+            case 6:
+                if (t.function_editing) ++r.strip_scroll;
+                else table_command(calc, t, 6);
+                break;
+            case 7:
+                if (t.function_editing) r.strip_scroll = std::max(r.strip_scroll - 1, 0);
+                else table_command(calc, t, 7);
+                break;
             case 8:
                 insert_token(calc.core, calc.code, u"Back", u"");
                 table_command(calc, t, 54);
