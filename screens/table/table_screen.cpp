@@ -119,7 +119,8 @@ public:
         set_pad_layout(s.calc->core, PadLayout::Scientific);
         CoreState& core = s.calc->core;
         core.settings[kSetRunMode] = 0;
-        if (kind_ != TableKind::BuyList) core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec);
+        // The grid shows decimal numbers only (the buy list's prices too).
+        core.settings[kSetDataMode] = static_cast<int32_t>(DataMode::Dec);
         TableChoice choice = take_pending_choice(r);
         if (!s.st.table_file_request.empty()) {
             // The table list's "open": the file's name decides its kind.
@@ -494,7 +495,6 @@ private:
         const int display_row = (y - kTableGrid.top) / kTableRowHeight;
         int row = t.rows + 2;  // beyond the drawn rows
         if (display_row < g.row_count) row = g.row_index[static_cast<size_t>(display_row)];
-        else if (display_row == 0) row = 0;
         int col = t.cols + 2;
         for (int m = 0; m < g.col_count; ++m)
             if (x >= g.col_x[static_cast<size_t>(m)] && x < g.col_x[static_cast<size_t>(m) + 1])
