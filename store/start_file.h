@@ -12,7 +12,7 @@
 //    is read or written.
 //  - An empty name loads nothing and names no file; the list stays empty
 //    and untitled (there is no file called ".cst").
-//  - start.stt is written at shutdown only when the names were changed.
+//  - start.stt is written at shutdown only when the changed flag is set.
 #pragma once
 
 #include <array>
@@ -33,8 +33,10 @@ inline constexpr int kGraphStartNameLimit = 24;
 struct StartNames {
     // By ListKind for 0..3, then the graph file; no extensions.
     std::array<std::u16string, kStartNameCount> names;
-    // Set when a list or graph file was opened or saved through the file
-    // menu; start.stt is written only then.
+    // Set when a graph file is opened through the file menu; start.stt is
+    // written only then. Opening a constant or function list changes its
+    // name here without setting it, so such a list comes back at the next
+    // start only together with a graph file opened in the same run.
     bool changed = false;
     friend bool operator==(const StartNames&, const StartNames&) = default;
 };

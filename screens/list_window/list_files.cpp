@@ -11,17 +11,17 @@ namespace zx {
 
 namespace {
 
-ListMessageSink message_sink(ScreenContext& s) {
-    return [&s](const std::u16string& caption, const std::u16string& text) { s.notify_user(caption, text); };
-}
-
 std::u16string without_extension(const std::u16string& name) { return name.substr(0, name.find(u'.')); }
 
 }  // namespace
 
+ListMessageSink list_messages(ScreenContext& s) {
+    return [&s](const std::u16string& caption, const std::u16string& text) { s.notify_user(caption, text); };
+}
+
 void list_file_command(ScreenContext& s, bool open, ListKind kind) {
     DefinitionList& list = s.calc->list(kind);
-    ListMessageSink sink = message_sink(s);
+    ListMessageSink sink = list_messages(s);
     if (open && !list.file_name.empty() && list.modified) {
         if (s.notify_user(u"Warning", u"You have changed the Datei. Save it?", BoxButtons::YesNo) == BoxAnswer::Yes)
             save_list(s.folder, list, sink);
@@ -59,7 +59,7 @@ bool confirm_list_exit(ScreenContext& s) {
             list.modified = false;
             continue;
         }
-        if (save_list(s.folder, list, message_sink(s))) continue;
+        if (save_list(s.folder, list, list_messages(s))) continue;
         if (s.notify_user(caption, u"failure by save File. Close Programme ?", BoxButtons::YesNo) == BoxAnswer::Yes)
             list.modified = false;
         else

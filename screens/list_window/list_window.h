@@ -38,6 +38,9 @@ void list_file_command(ScreenContext& s, bool open, ListKind kind);
 // stay (a failed save he did not accept).
 bool confirm_list_exit(ScreenContext& s);
 
+// The list operations' messages, to the user through the message routine.
+ListMessageSink list_messages(ScreenContext& s);
+
 std::unique_ptr<Screen> make_list_window_screen();
 
 }  // namespace zx

@@ -28,10 +28,6 @@ constexpr int kFieldCells[4] = {2, 5, 6, 7};
 constexpr int kArrowBack = 20;
 constexpr int kArrowForward = 21;
 
-ListMessageSink message_sink(ScreenContext& s) {
-    return [&s](const std::u16string& caption, const std::u16string& text) { s.notify_user(caption, text); };
-}
-
 // The popup of a cell opens just below it, left edge at the cell's left,
 // moved left as far as needed to stay on the screen.
 void open_cell_popup(ScreenContext& s, int cell, const std::vector<std::u16string>& items, int w) {
@@ -98,7 +94,7 @@ void field_cell(ScreenContext& s, DefinitionList& list, int cell) {
 void store_input(ScreenContext& s, DefinitionList& list) {
     if (!s.st.list_window.collecting) return;
     Calculator& calc = *s.calc;
-    ListMessageSink sink = message_sink(s);
+    ListMessageSink sink = list_messages(s);
     if (list.level == 0) {
         store_sub_list_name(list, calc.engine.text_line, sink);
         return;
@@ -137,7 +133,7 @@ void apply_item(ScreenContext& s, DefinitionList& list) {
         return;
     }
     if (list.kind == ListKind::Table) {
-        std::u16string name = use_table_item(list, item, message_sink(s));
+        std::u16string name = use_table_item(list, item, list_messages(s));
         close_list_window(s);
         if (!name.empty()) {
             s.st.table_file_request = name;
@@ -157,7 +153,7 @@ void apply_item(ScreenContext& s, DefinitionList& list) {
 void add_prompt(ScreenContext& s, DefinitionList& list, int what) {
     std::u16string text = what == 0 ? u"Would you like to add a new list?" : u"Would you like to add a new item?";
     if (s.notify_user(u"Worning", text, BoxButtons::YesNo) != BoxAnswer::Yes) return;
-    bool added = what == 0 ? add_sub_list(list, message_sink(s)) : add_list_item(list, message_sink(s));
+    bool added = what == 0 ? add_sub_list(list, list_messages(s)) : add_list_item(list, list_messages(s));
     if (!added) return;
     // The new element's name is typed next: its name field collects an
     // empty text line, on the page of letters.
@@ -334,6 +330,12 @@ void close_list_window(ScreenContext& s) {
     s.calc->list(static_cast<ListKind>(w.kind)).edit_flag = false;
     if (s.st.popup_open && s.st.popup_id >= kPopupSubLists && s.st.popup_id <= kPopupAddToList)
         close_popup(s.st, s.host);
+    // The input line held the text of a field being edited: it goes with
+    // the window.
+    if (w.collecting) {
+        set_code_input(*s.calc, u"");
+        s.calc->engine.text_line.clear();
+    }
     w = ListWindowState{};
     s.st.list_window_open = false;
     s.st.list_window_arrows = false;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,20 @@ public:
     void stop_timer(int id) override { clock.stop(id); }
     void invalidate(const ScreenRect&) override { ++invalidated; }
     void request_close() override { closed = true; }
+    // A dialog waits: `dialog_player` (when set) acts on it; else the dialog
+    // is cancelled at once, as by a front end that stops waiting.
+    void run_dialog(const std::function<bool()>& open) override {
+        ++dialogs;
+        if (dialog_player) dialog_player(open);
+    }
 
     TimerClock clock;
     std::vector<std::string> boxes;  // "caption | text"
     std::deque<BoxAnswer> answers;
     int invalidated = 0;
     bool closed = false;
+    int dialogs = 0;  // dialogs that waited
+    std::function<void(const std::function<bool()>&)> dialog_player;
 };
 
 // Moves the clock on by `ms`, firing every timer of `shell` that comes due
