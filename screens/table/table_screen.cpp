@@ -521,6 +521,8 @@ private:
                     t.input_mode = InputMode::Direct;
                     s.toggle_popup(kPopupTableCalculate);
                 } else if (mode == TableMode::CalculDesign) {
+                    // A table without functions has nothing to choose from.
+                    if (t.function_count == 0) break;
                     table_command(calc, t, 52);
                     s.toggle_popup(kPopupTableFunctions);
                 } else if (mode == TableMode::BuyList) {
