@@ -54,6 +54,8 @@ constexpr int kClearKey = 20;
 constexpr int kFirstFunctionKey = 49;
 constexpr int kLastFunctionKey = 80;
 constexpr int kStatisticsPage = 6;
+// The popup help box while the grid is shown: top right, over the titles.
+constexpr Rect kTableHelpBox{135, 14, 225, 34};
 
 const StatusItem kStatisticItems[] = {{u"input statistic data", {0, 0, 240, 14}}};
 
@@ -151,6 +153,7 @@ public:
         r.view = false;
         s.st.statistic_input = false;
         s.st.scroll_bars[0].visible = false;
+        s.st.help_box = ShellState{}.help_box;
         s.calc->core.settings[kSetView] = 0;
         stop_bar_timers(s, r);
     }
@@ -402,9 +405,10 @@ public:
                             (t.mode == TableMode::TitleDesign && t.input_mode == InputMode::None);
         if (direct && !t.function_editing && cell_accepts_input(t)) {
             s.pad.pressed_key = -1;
-            // The cell shows what is typed, widened to its text; the help
-            // box would cover the title row.
+            // The help box, moved to the top right over the grid, shows the
+            // cell's text as it grows.
             append_to_cell(t, text);
+            calc.core.hint_text = std::u16string(t.cell(t.current_row, t.current_col));
             return true;
         }
         if (function_key) {
@@ -469,6 +473,7 @@ private:
         s.calc->core.settings[kSetView] = 2;
         s.calc->input_owner = InputOwner::TableCell;
         s.st.display_region = kTablePanel;
+        s.st.help_box = kTableHelpBox;
         apply_block(s.display, kTablePanel, RasterOp::Whiteness);
     }
 
@@ -484,6 +489,7 @@ private:
         s.st.statistic_input = true;
         s.st.calc_mode = CalcMode::Scientific;
         s.st.scroll_bars[0].visible = false;
+        s.st.help_box = ShellState{}.help_box;
         s.calc->core.settings[kSetView] = 0;
         s.calc->input_owner = InputOwner::CodeInput;
         s.st.full_redraw = true;
