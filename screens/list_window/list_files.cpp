@@ -33,8 +33,14 @@ void list_file_command(ScreenContext& s, bool open, ListKind kind) {
     std::u16string file = *chosen + u"." + extension;
     if (!open) {
         list.file_name = file;
-        if (!save_list(s.folder, list, sink) && list.modified)
-            s.notify_user(file, u"The list could not be saved.");
+        // A refused name and a failed backup say so themselves; a failed
+        // write is told here.
+        bool told = false;
+        ListMessageSink telling = [&](const std::u16string& caption, const std::u16string& text) {
+            told = true;
+            s.notify_user(caption, text);
+        };
+        if (!save_list(s.folder, list, telling) && !told) s.notify_user(file, u"The list could not be saved.");
         return;
     }
     if (s.st.list_window_open && s.st.list_window.kind == static_cast<int>(kind)) close_list_window(s);

@@ -50,8 +50,9 @@ void start_collecting(ScreenContext& s, DefinitionList& list, int level, int fie
     ListWindowState& w = s.st.list_window;
     w.collecting = true;
     if (level == 0) {
-        const SubList& sub = list.sub_lists[static_cast<std::size_t>(list.current_sub_list)];
-        calc.engine.text_line = sub.name;
+        const int n = list.current_sub_list;
+        if (n >= 0 && n < static_cast<int>(list.sub_lists.size()))
+            calc.engine.text_line = list.sub_lists[static_cast<std::size_t>(n)].name;
         core.text_input = true;
         calc.input_owner = InputOwner::ListCode;
         return;

@@ -251,4 +251,48 @@ key title
 tap 232 88
 shot @scrolled.png
 S
+
+shoot lists <<'S'
+wait 3000
+tap 125 7
+shot @const_use.png
+tap 83 7
+shot @sub_chooser.png
+tap 83 7
+tap 190 7
+shot @item_chooser.png
+tap 190 7
+tap 218 8
+tap 155 7
+shot @func_use.png
+tap 218 8
+tap 185 7
+shot @table_use.png
+tap 218 8
+key #26
+tap 95 205
+shot @const_edit.png
+tap 100 30
+shot @const_edit_value.png
+tap 224 7
+shot @add_popup.png
+answer yes
+tap 130 59
+shot @const_added.png
+tap 224 55
+key #26
+tap 145 205
+tap 100 30
+shot @func_edit_expression.png
+tap 224 55
+key #26
+tap 45 205
+shot @file_menu.png
+tap 80 42
+shot @file_name_dialog.png
+type /x
+answer ok @refused_name_box.png
+press 1
+press 2
+S
 echo "pictures in $out: $(ls "$out"/*.png | wc -l)"
