@@ -38,7 +38,6 @@ struct TableRecord {
     ScrollBar bar;
     GridLayout grid;
     bool view = false;      // the grid is shown (one of the table modes is in front)
-    bool loaded = false;    // a table file was read this run
     int button_down = 0;    // button 1..9 under the last pen-down, 0 none
     bool grid_down = false; // the last pen-down selected a cell
     bool bar_down = false;  // the last pen-down went onto the scroll bar

@@ -140,7 +140,6 @@ public:
                                                    : choose_plain_table(r.table);
         }
         open_table_file(s.folder, choice, r.table);
-        r.loaded = true;
         show_table(s, r);
     }
 
