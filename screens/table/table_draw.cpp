@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calculator.h"
+#include "display/markup_layout.h"
 #include "engine/code_text.h"
 #include "screens/common/input_line.h"
 #include "screens/screen.h"
@@ -32,6 +33,15 @@ constexpr std::u16string_view kLabels[5][9] = {
     {u"mode", u"edit", u"inputM", u"", u"", u":G63", u":G62", u":G72", u"close"},
     {u"mode", u"edit", u"inputM", u"calcul", u"title", u":G63", u":G62", u":G72", u"close"},
 };
+
+// Cells typed from the glyph pages hold glyph tokens; only those go
+// through the markup renderer, so any other text shows as it stands.
+bool has_glyphs(std::u16string_view text) { return text.find(u":G") != std::u16string_view::npos; }
+
+int text_width(ScreenContext& s, Font font, bool title, std::u16string_view text) {
+    if (!has_glyphs(text)) return s.fonts.measure(font, text).width;
+    return measure_markup(text, MarkupContext{5, 10, title ? 700 : 400, 0.8}, s.renderer);
+}
 
 bool highlighted(const TableState& t, int row, int col) {
     const int r = t.current_row;
@@ -99,7 +109,7 @@ void lay_out_cols(ScreenContext& s, TableRecord& r, Font normal, Font bold) {
             const std::u16string_view text = t.cell(row, k);
             if (text.empty()) continue;
             const bool title = row == 0 || k == 0;
-            widest = std::max(widest, s.fonts.measure(title ? bold : normal, text).width);
+            widest = std::max(widest, text_width(s, title ? bold : normal, title, text));
         }
         g.col_index[static_cast<size_t>(g.col_count)] = k;
         g.col_x[static_cast<size_t>(g.col_count)] = x;
@@ -133,7 +143,11 @@ void draw_cells(ScreenContext& s, TableRecord& r, Bitmap& b, Font normal, Font b
             const std::u16string_view text = t.cell(row, col);
             if (!text.empty()) {
                 const Rect inner{cell.left + 4, cell.top + 1, cell.right - 2, cell.bottom - 1};
-                s.fonts.draw_text(b, row == 0 || col == 0 ? bold : normal, text, inner, kTextVCentre, ink);
+                const bool title = row == 0 || col == 0;
+                if (has_glyphs(text))
+                    s.draw_label(b, text, inner, 5, 10, title ? 700 : 400, kTextVCentre, ink);
+                else
+                    s.fonts.draw_text(b, title ? bold : normal, text, inner, kTextVCentre, ink);
             }
             fill_rect(b, Rect{cell.left, cell.top, cell.right, cell.top + 1}, kWhite);
             fill_rect(b, Rect{cell.left, cell.top, cell.left + 1, cell.bottom}, kWhite);

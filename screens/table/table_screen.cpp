@@ -99,6 +99,15 @@ void show_pressed(ScreenContext& s, const Rect& r) {
     s.host.invalidate(r);
 }
 
+// Text appended after a glyph token gets a text token of its own, so that a
+// digit typed after glyph 3 does not turn it into glyph 32.
+std::u16string after(std::u16string_view existing, std::u16string_view text) {
+    const size_t colon = existing.rfind(u':');
+    const bool glyph_last = colon != std::u16string_view::npos && colon + 1 < existing.size() && existing[colon + 1] == u'G';
+    if (glyph_last && !text.empty() && text[0] != u':') return u":S" + std::u16string(text);
+    return std::u16string(text);
+}
+
 bool parse_number(const std::string& text, int& value) {
     if (text.empty() || text.size() > 6) return false;
     value = 0;
@@ -406,15 +415,18 @@ public:
             s.pad.pressed_key = -1;
             // The help box, moved to the top right over the grid, shows the
             // cell's text as it grows.
-            append_to_cell(t, text);
-            calc.core.hint_text = std::u16string(t.cell(t.current_row, t.current_col));
+            append_to_cell(t, after(t.cell(t.current_row, t.current_col), text));
+            // (The box writes plain text: glyph tokens show in the cell only.)
+            const std::u16string_view typed = t.cell(t.current_row, t.current_col);
+            if (typed.find(u":G") == std::u16string_view::npos) calc.core.hint_text = std::u16string(typed);
             return true;
         }
         if (function_key) {
             // The letters and glyphs of pages 2..5 go into the text line.
             s.pad.pressed_key = -1;
-            if (calc.engine.text_line.size() + text.size() <= static_cast<size_t>(kTextLineLimit))
-                calc.engine.text_line += text;
+            const std::u16string added = after(calc.engine.text_line, text);
+            if (calc.engine.text_line.size() + added.size() <= static_cast<size_t>(kTextLineLimit))
+                calc.engine.text_line += added;
             return true;
         }
         return Screen::key_pressed(s, key);
