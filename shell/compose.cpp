@@ -2,6 +2,7 @@
 // composed screen, the popup help and error boxes, and the window copies.
 #include "core/calculator.h"
 #include "display/formula_line.h"
+#include "display/markup_layout.h"
 #include "engine/errors.h"
 #include "keypad/keypad.h"
 #include "screens/common/calc_bridge.h"
@@ -16,15 +17,21 @@ namespace {
 // The help and error boxes are blended, not pasted: the area under the box is
 // lightened (AND 238 then OR 187 per channel) and the box picture is then
 // ANDed over it, so the screen shows through the fill a little.
+// The hint is markup (a prototype's ":S(" pieces, a template's glyphs), so
+// it goes through the renderer; the error name is plain text.
 void blend_box(Bitmap& target, ShellImpl& s, const Rect& box, std::u16string_view text,
-               Rgb border, Rgb fill, Rgb ink) {
+               Rgb border, Rgb fill, Rgb ink, bool markup) {
     Rect b = box;
     Bitmap pic(b.width(), b.height());
     fill_rect(pic, pic.bounds(), border);
     fill_rect(pic, Rect{2, 2, b.width() - 2, b.height() - 2}, fill);
-    Font bold = s.fonts.font(FontRequest{6, 12, 700});
-    s.fonts.draw_text(pic, bold, text, Rect{2, 2, b.width() - 2, b.height() - 2},
-                      kTextCentre | kTextVCentre, ink);
+    Rect inside{2, 2, b.width() - 2, b.height() - 2};
+    if (markup) {
+        s.draw_label(pic, text, inside, 6, 12, 700, kTextCentre | kTextVCentre, ink);
+    } else {
+        Font bold = s.fonts.font(FontRequest{6, 12, 700});
+        s.fonts.draw_text(pic, bold, text, inside, kTextCentre | kTextVCentre, ink);
+    }
     Bitmap light(b.width(), b.height());
     fill_rect(light, light.bounds(), rgb(238, 238, 238));
     copy_block(target, b.left, b.top, light, RasterOp::And);
@@ -55,8 +62,8 @@ void ShellImpl::draw_status_line(Bitmap& target) {
 void ShellImpl::draw_help_box(Bitmap& target) {
     const std::u16string& hint = core_of(*calc).hint_text;
     Rect box = st.help_box;
-    Font bold = fonts.font(FontRequest{6, 12, 700});
-    int tw = fonts.measure(bold, hint).width;
+    renderer.set_markup_context(6, 12, 700, 0.8);
+    int tw = layout_markup(hint, Rect{0, 0, 0, 12}, 0, renderer.markup_context(), renderer).total_width;
     if (tw + 8 > box.width()) {
         box.right = box.left + tw + 8;
         if (box.right > 225) {
@@ -69,13 +76,13 @@ void ShellImpl::draw_help_box(Bitmap& target) {
             box.left = 15;
         }
     }
-    blend_box(target, *this, box, hint, kBlack, rgb(224, 255, 32), kBlack);
+    blend_box(target, *this, box, hint, kBlack, rgb(224, 255, 32), kBlack, true);
 }
 
 void ShellImpl::draw_error_box(Bitmap& target) {
     int code = core_of(*calc).error_code;
     blend_box(target, *this, Rect{40, 14, 200, 40}, error_name(code), rgb(255, 0, 0),
-              rgb(255, 255, 0), rgb(255, 0, 0));
+              rgb(255, 255, 0), rgb(255, 0, 0), false);
 }
 
 void ShellImpl::draw_display_band() {

@@ -80,8 +80,11 @@ void field_cell(ScreenContext& s, DefinitionList& list, int cell) {
     CoreState& core = s.calc->core;
     const bool edit = s.st.list_window.edit;
     if (cell == 0) {
+        // The sub list itself is selected (in edit mode, for its name).
         core.hint_text = std::u16string(list_title(list.kind));
-        if (edit && !list.sub_lists.empty()) start_collecting(s, list, 0, 0);
+        if (list.sub_lists.empty()) return;
+        list.level = 0;
+        if (edit) start_collecting(s, list, 0, 0);
         return;
     }
     int field = static_cast<int>(std::find(std::begin(kFieldCells), std::end(kFieldCells), cell) - kFieldCells);

@@ -11,6 +11,7 @@
 
 #include "core/calculator.h"
 #include "dialogs/file_name_dialog.h"
+#include "resources/default_lists.h"
 #include "resources/embedded_files.h"
 #include "screens/common/calc_bridge.h"
 #include "screens/screen_dialogs.h"
@@ -127,6 +128,42 @@ TEST_F(DialogHosting, APenOnTheScreenUnderTheDialogDoesNotReachThePad) {
     EXPECT_FALSE(ask_file_name(*shell, u"cst", u"alpha"));
     EXPECT_EQ(code_input_of(*shell->calc), before);
     EXPECT_FALSE(host.still_open_at_return);
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+// The desktop's way: PC keys typed into the dialog in front, Return for OK.
+TEST(DialogKeys, TypedCharactersAndEditingKeysReachTheDialogInFront) {
+    auto dir = test::scratch_folder("zx_dialog_keys");
+    seed_program_folder(dir.string());
+    seed_default_lists(dir.string());
+    test::FakeHost host;
+    Shell shell(host, dir.u16string());
+    shell.paint();
+    test::advance(shell, host, 3000);
+    host.dialog_player = [&](const std::function<bool()>& open) {
+        ASSERT_TRUE(shell.dialog());
+        EXPECT_FALSE(shell.tap_key(u"7"));  // the pad is under the dialog
+        for (char16_t c : std::u16string(u"xz")) shell.dialog_char(c);
+        shell.dialog_key(DialogKey::Back);
+        shell.dialog_char(u'y');
+        shell.dialog_key(DialogKey::Return);
+        EXPECT_FALSE(open());
+    };
+    ASSERT_TRUE(shell.tap_key(u"#26"));  // the menu; its "save file" cell
+    shell.pen_down(45, 205);
+    shell.pen_up(45, 205);
+    shell.pen_down(80, 42);  // "constant list"
+    shell.pen_up(80, 42);
+    EXPECT_EQ(host.dialogs, 1);
+    EXPECT_EQ(shell.dialog(), nullptr);
+    EXPECT_EQ(shell.calculator().list(ListKind::Constant).file_name, u"physicsxy.cst");
+    EXPECT_TRUE(std::filesystem::exists(dir / "physicsxy.cst"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
