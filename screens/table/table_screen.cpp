@@ -416,9 +416,7 @@ public:
             // The help box, moved to the top right over the grid, shows the
             // cell's text as it grows.
             append_to_cell(t, after(t.cell(t.current_row, t.current_col), text));
-            // (The box writes plain text: glyph tokens show in the cell only.)
-            const std::u16string_view typed = t.cell(t.current_row, t.current_col);
-            if (typed.find(u":G") == std::u16string_view::npos) calc.core.hint_text = std::u16string(typed);
+            calc.core.hint_text = std::u16string(t.cell(t.current_row, t.current_col));
             return true;
         }
         if (function_key) {
