@@ -282,7 +282,8 @@ int run_headless(const HeadlessOptions& options, std::istream& in, std::ostream&
                 if (!write_png_file(rest, shell.window())) bad("cannot write the picture");
             } else if (cmd == "print") {
                 std::string text;
-                if (!picture_report_line(shell, rest, text) && !report_line(shell, rest, text)) {
+                if (!picture_report_line(shell, rest, text) && !report_line(shell, rest, text) &&
+                    !shell.screen_report(rest, text)) {
                     bad("unknown print form");
                     continue;
                 }

@@ -287,14 +287,18 @@ constexpr L kPage5[] = {
 };
 constexpr std::span<const L> kTextPages[4] = {kPage2, kPage3, kPage4, kPage5};
 
-// Page 6: statistics results; the statistics screen acts on them.
+// Page 6: the statistics list, item i on key 49 + i; the statistics screen
+// acts on them.
 constexpr Face kPage6[] = {
-    {u":N:G33:S x"},      {u":N:G33:S y"},    {u"n"},           {u":G33:Sx:H4:S2"},
-    {u":G33:Sy:H4:S2"},   {u":G33:Sxy"},      {u":G33:Sx:H4:S3"}, {u":G33:Sx:H4:S4"},
-    {u":G33:Sx:H4:S2:N:Sy"}, {u":G65"},       {u"Max"},         {u"Var"},
-    {u"Plan"},            {u":G67"},          {u"Min"},         {u"Con"},
-    {u"r"},               {u"a+blnx"},        {u"ae:B:H4:SBx:b"}, {u"a+bx"},
-    {u"ax:B:H4:Sb:b"},    {u"ab:B:H4:S1/x:b"}, {u"a+bx+cx:B:H4:S2:b"},
+    {u":N:G33:S x"},           {u":N:G33:S y"},           {u"n"},
+    {u":N:G33:S x:B:H4:S2:b"}, {u":N:G33:S y:B:H4:S2:b"}, {u":N:G33:S xy"},
+    {u":N:G33:S x:B:H4:S3:b"}, {u":N:G33:S y:B:H4:S3:b"}, {u":N:G33:S xy:B:H4:S2:b"},
+    {u":N:G33:S x:B:H4:S4:b"}, {u":N:G33:S y:B:H4:S4:b"}, {u":N:G33:S x:B:H4:S2:b:N:Sy"},
+    {u":G65"},                 {u"Max"},                  {u"Var"},
+    {u"Plan"},                 {u":G67"},                 {u"Min"},
+    {u"Con"},                  {u"r"},                    {u"a+blnx"},
+    {u"ae:B:H4:SBx:b"},        {u"a+bx"},                 {u"ax:B:H4:Sb:b"},
+    {u"ab:B:H4:S1/x:b"},       {u"a+bx+cx:B:H4:S2:b"},
 };
 // The operator pages and the statistics page; pages 2..5 are text pages.
 constexpr Faces kPages[7] = {kPage0, kPage1, {}, {}, {}, {}, kPage6};

@@ -1,6 +1,7 @@
 #include "screens/screen.h"
 
 #include "core/calculator.h"
+#include "screens/table/table_record.h"
 
 namespace zx {
 
@@ -15,6 +16,8 @@ ScreenContext::ScreenContext(Host& outer, int w, int h)
       calc(std::make_unique<Calculator>(&messages)) {}
 
 ScreenContext::~ScreenContext() = default;
+
+bool Screen::key_pressed(ScreenContext& s, int key) { return zx::key_pressed(*s.calc, s.st, s.pad, key); }
 
 void ScreenContext::draw_label(Bitmap& target, std::u16string_view markup, const Rect& rect, int w,
                                int h, int weight, unsigned flags, Rgb colour) {

@@ -41,6 +41,7 @@ namespace zx {
 
 class Calculator;
 class Dialog;
+struct TableRecord;
 
 // Commands of the hidden menu bar.
 enum CommandId : int {
@@ -87,6 +88,8 @@ struct ScreenContext {
     WorkFlow work_flow;
     GraphModel graph;  // the graphic calculator's functions and view (the graph file)
     bool closed = false;
+    // The table screens' record (see screens/table/table_record.h).
+    std::unique_ptr<TableRecord> table;
 
     // A message box with the given buttons (silent while a work flow plays back).
     BoxAnswer notify_user(const std::u16string& caption, const std::u16string& text,
@@ -174,6 +177,17 @@ public:
     }
     // A timer by id (false: not one of this screen's).
     virtual bool timer(ScreenContext&, int /*id*/) { return false; }
+
+    // --- mode screens ---
+    // The pen-up on pad key `key`: by default the pad's own action. True when
+    // the key acted.
+    virtual bool key_pressed(ScreenContext& s, int key);
+    // A pen move while this screen holds the pen.
+    virtual void pen_move(ScreenContext&, int /*x*/, int /*y*/) {}
+    // The calculator closes: keep what must outlast the run.
+    virtual void shutdown(ScreenContext&) {}
+    // A headless report line ("WHAT: ..."); false when `what` is not this screen's.
+    virtual bool report(ScreenContext&, const std::string& /*what*/, std::string& /*line*/) { return false; }
     // The file menu's open or save of item `item` (see
     // ScreenContext::file_command; false: not one of this screen's).
     virtual bool file_command(ScreenContext&, bool /*open*/, int /*item*/) { return false; }

@@ -96,6 +96,10 @@ void ShellImpl::pen_move(int x, int y) {
     if (!st.popup_open && pad.mark == MarkState::None && !st.scroll_bars[0].visible) return;
     host.stop_timer(kTimerLongPress);
     host.stop_timer(kTimerLongRepeat);
+    if (pen_owner && !st.popup_open) {
+        pen_owner->pen_move(*this, x, y);
+        return;
+    }
     if (st.popup_open) {
         if (st.popup.dragging && popup_drag(st.popup, y)) {
             draw_popup(screen, popup_bitmaps, st.popup, fonts);
@@ -175,7 +179,7 @@ void ShellImpl::pen_up(int x, int y) {
     bool acted = false;
     if (key > 0 && keypad_hit(pad_layout_of(calc->core), x, y) == key) {
         const int run_mode = core.settings[kSetRunMode];
-        acted = key_pressed(*calc, st, pad, key);
+        acted = active->key_pressed(*this, key);
         // A run left after a result must not carry its finished engine into
         // the other run.
         if (core.settings[kSetRunMode] != run_mode) calc_run_mode_switched(*calc, pad);

@@ -7,6 +7,7 @@
 #include "screens/record_panel/record_panel_screen.h"
 #include "screens/scientific/scientific_screen.h"
 #include "screens/simple/simple_screen.h"
+#include "screens/table/table_screen.h"
 #include "shell/shell_impl.h"
 
 namespace zx {
@@ -24,6 +25,9 @@ void register_screens(ScreenSet& set) {
     add_mode(set, ModeChoice::Scientific, make_scientific_screen());
     add_mode(set, ModeChoice::BaseConverse, make_base_converse_screen());
     add_mode(set, ModeChoice::Graphic, make_graph_screen());
+    add_mode(set, ModeChoice::Table, make_table_screen());
+    add_mode(set, ModeChoice::Statistic, make_statistic_screen());
+    add_mode(set, ModeChoice::Buylist, make_buy_list_screen());
     set.menu = make_menu_screen();
     // Panels, in the order the screen draws them; the pen-down chain tests
     // them the other way round, the one on top first.

@@ -149,9 +149,9 @@ void ShellImpl::splash_tick() {
 void ShellImpl::caret_blink() {
     if (!composed) return;
     if (pad.mark != MarkState::None) return;
-    // The graphic calculator shows the code input only while a function or a
-    // range is typed.
-    if (calc->input_owner == InputOwner::GraphicFunction && !active->has_input_line(*this)) return;
+    // Only a screen that shows the code input now has a caret (the graphic
+    // calculator while a function or a range is typed).
+    if (!active->has_input_line(*this)) return;
     copy_block(window, st.caret.drawn.left, st.caret.drawn.top, st.caret.drawn.width(),
                st.caret.drawn.height(), screen, st.caret.drawn.left, st.caret.drawn.top);
     host.invalidate(st.caret.drawn);
@@ -208,7 +208,10 @@ void ShellImpl::hw_key_up(int) { st.key_held = false; }
 void ShellImpl::shutdown() {
     if (closed) return;
     for (int id = 0; id < kTimerCount; ++id) host.stop_timer(id);
-    if (composed) save_state_at_shutdown();
+    if (composed) {
+        save_state_at_shutdown();
+        if (active) active->shutdown(*this);
+    }
     closed = true;
     host.request_close();
 }
@@ -254,8 +257,9 @@ bool Shell::tap_key(std::u16string_view label) {
     } else {
         Rect r;
         bool found = false;
+        found = s.active && s.active->find_label(s, label, r);
         for (auto& panel : s.screens.panels)
-            if (panel->shown(s) && panel->find_label(s, label, r)) {
+            if (!found && panel->shown(s) && panel->find_label(s, label, r)) {
                 found = true;
                 break;
             }
@@ -313,6 +317,10 @@ DialogCommandResult Shell::dialog_command(std::string_view line) {
 const Bitmap& Shell::window() const { return impl_->window; }
 const std::vector<BoxButton>& Shell::box_buttons() const { return impl_->messages.box_buttons(); }
 void Shell::press_box_button(int index) { impl_->messages.press_box_button(index); }
+bool Shell::screen_report(const std::string& what, std::string& line) {
+    return impl_->any_screen([&](Screen& sc) { return sc.report(*impl_, what, line); });
+}
+
 Calculator& Shell::calculator() { return *impl_->calc; }
 const Calculator& Shell::calculator() const { return *impl_->calc; }
 ShellState& Shell::state() { return impl_->st; }

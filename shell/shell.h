@@ -89,6 +89,9 @@ public:
     const std::vector<BoxButton>& box_buttons() const;
     void press_box_button(int index);
 
+    // A report line of a screen ("cell R C", "table", ...); false when no
+    // screen knows `what`.
+    bool screen_report(const std::string& what, std::string& line);
     // The dialog in front, or nullptr when none is open.
     const Dialog* dialog() const;
     // Typing into the dialog in front: a character, an editing key.

@@ -45,7 +45,7 @@ enum class PadLayout : int32_t { Simple = 0, Scientific = 1, Base = 2 };
 
 // Which panel took the last pen-down (acted on at pen-up).
 enum class PanelId : int32_t {
-    None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4, ListWindow = 5, Plot = 6
+    None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4, ListWindow = 5, Plot = 6, Table = 7
 };
 
 // Popup ids: what a choice in the popup list does. 0 means no popup.

@@ -34,10 +34,12 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
         if (i % 500 == 0) {
             // Simple, scientific, base converse, graphic, the constant,
             // function and table lists in edit mode, the save and the open
-            // file menus, the settings and the About dialog.
-            static constexpr int kCells[11][2] = {{45, 155},  {45, 105},  {195, 155}, {95, 105}, {95, 205}, {145, 205},
-                                                  {195, 205}, {45, 205},  {45, 255},  {95, 255}, {145, 255}};
-            const int* cell = kCells[(i / 500) % 11];
+            // file menus, the settings and the About dialog, the table
+            // calculator, the statistic data input, the buy list.
+            static constexpr int kCells[14][2] = {{45, 155},  {45, 105},  {195, 155}, {95, 105}, {95, 205},
+                                                  {145, 205}, {195, 205}, {45, 205},  {45, 255}, {95, 255},
+                                                  {145, 255}, {95, 155},  {145, 105}, {145, 155}};
+            const int* cell = kCells[(i / 500) % 14];
             d.shell().pen_down(0, 319);  // a tap in a corner closes popups and menus
             d.shell().pen_up(0, 319);
             d.shell().state().menu_shown = true;  // as the menu key would show it
@@ -71,6 +73,9 @@ TEST(RandomTaps, TenThousandEventsOverEveryMode) {
     EXPECT_GT(modes_seen[0], 0);
     EXPECT_GT(modes_seen[1], 0);
     EXPECT_GT(modes_seen[4], 0);
+    EXPECT_GT(modes_seen[2], 0);
+    EXPECT_GT(modes_seen[3], 0);
+    EXPECT_GT(modes_seen[6], 0);
     EXPECT_GT(lists_seen, 0);
     EXPECT_GT(d.dialogs(), 0);
     EXPECT_GT(modes_seen[5], 0);

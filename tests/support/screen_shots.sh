@@ -224,6 +224,81 @@ wait 300
 shot @playing.png
 wait 10000
 shot @played.png
+shoot table <<'S'
+wait 3000
+key #26
+tap 95 155
+shot @grid.png
+key mode
+shot @popup_mode.png
+tap 100 30
+key edit
+shot @popup_edit.png
+tap 100 30
+key inputM
+shot @popup_input.png
+tap 60 70
+tap 50 46
+key C
+key 2
+key +
+key 3
+key =
+shot @calcul_input.png
+key calcul
+shot @popup_calculate.png
+tap 60 106
+shot @calculated.png
+key mode
+tap 60 70
+key edit
+shot @popup_function_edit.png
+tap 60 124
+shot @positions.png
+key elem.
+shot @popup_elements.png
+tap 60 52
+key func.
+shot @popup_functions.png
+tap 100 30
+key mode
+tap 60 88
+shot @title_design.png
+S
+
+shoot statistic <<'S'
+wait 3000
+key #26
+tap 145 105
+tap 60 33
+key 1
+tap 90 33
+key 3
+tap 60 46
+key 2
+tap 90 46
+key 5
+shot @data.png
+key #87
+shot @page6.png
+key #49
+shot @result.png
+tap 120 7
+key #71
+shot @formula.png
+S
+
+shoot buy_list <<'S'
+wait 3000
+key #26
+tap 145 155
+key calcul
+shot @calculated.png
+key title
+shot @titles.png
+key title
+tap 232 88
+shot @scrolled.png
 S
 
 shoot lists <<'S'
