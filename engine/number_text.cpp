@@ -24,54 +24,81 @@ double half_turn(AngleUnit unit) {
     return 0.0;
 }
 
+// The characters of a literal in ASCII: on the stack, and on the heap only
+// for a literal too long for it.
+class LiteralText {
+public:
+    void push(char c) {
+        if (size_ < sizeof small_) {
+            small_[size_++] = c;
+            return;
+        }
+        if (large_.empty()) large_.assign(small_, size_);
+        large_ += c;
+        ++size_;
+    }
+    const char* data() const { return large_.empty() ? small_ : large_.data(); }
+    size_t size() const { return size_; }
+    char operator[](size_t i) const { return data()[i]; }
+
+private:
+    char small_[64];
+    std::string large_;
+    size_t size_ = 0;
+};
+
 // The floating-point literal at the start of text: optional sign, digits,
 // one ".", and an exponent only when digits follow its "e".
 double parse_decimal_literal(std::u16string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    std::string ascii;
+    LiteralText ascii;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') ascii += '-';
+        if (text[i] == u'-') ascii.push('-');
         ++i;
     }
     size_t digits = 0;
     while (i < text.size() && is_digit(text[i])) {
-        ascii += static_cast<char>(text[i++]);
+        ascii.push(static_cast<char>(text[i++]));
         ++digits;
     }
     if (i < text.size() && text[i] == u'.') {
-        ascii += '.';
+        ascii.push('.');
         ++i;
         while (i < text.size() && is_digit(text[i])) {
-            ascii += static_cast<char>(text[i++]);
+            ascii.push(static_cast<char>(text[i++]));
             ++digits;
         }
     }
     // The pipeline writes a not-a-number result back into its text as
     // "nan"; it must read back as what it was, not as 0.
     if (digits == 0) return text.substr(i) == u"nan" ? std::nan("") : 0.0;
+    bool exponent_negative = false;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         size_t j = i + 1;
-        std::string exponent = "e";
         if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
-            if (text[j] == u'-') exponent += '-';
+            exponent_negative = text[j] == u'-';
             ++j;
         }
-        size_t exp_digits = 0;
-        while (j < text.size() && is_digit(text[j])) {
-            exponent += static_cast<char>(text[j++]);
-            ++exp_digits;
+        size_t first = j;
+        while (j < text.size() && is_digit(text[j])) ++j;
+        if (j > first) {
+            ascii.push('e');
+            if (exponent_negative) ascii.push('-');
+            for (size_t k = first; k < j; ++k) ascii.push(static_cast<char>(text[k]));
+        } else {
+            exponent_negative = false;
         }
-        if (exp_digits > 0) ascii += exponent;
     }
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: the nearest the type holds.
-        bool negative = !ascii.empty() && ascii[0] == '-';
-        size_t e = ascii.find('e');
-        bool huge = e != std::string::npos && ascii[e + 1] != '-';
+        const bool negative = ascii.size() > 0 && ascii[0] == '-';
+        bool has_exponent = false;
+        for (size_t k = 0; k < ascii.size(); ++k) has_exponent = has_exponent || ascii[k] == 'e';
+        const bool huge = has_exponent && !exponent_negative;
         value = huge ? (negative ? -HUGE_VAL : HUGE_VAL) : (negative ? -0.0 : 0.0);
     }
     return value;

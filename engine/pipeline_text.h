@@ -27,6 +27,10 @@ namespace pipe {
 // The tokens of text up to (not including) the first unknown one.
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);
 
+// Whether toks, the split of text, holds every token of it: the split did
+// not stop at a token of an unknown kind.
+bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks);
+
 // Whether a token with this kind letter occurs (a quick test before a pass).
 bool has_kind_letter(std::u16string_view text, char16_t letter);
 
@@ -48,6 +52,12 @@ int depth_change(const PipeToken& t);
 
 // The token walker on an existing split (whose views must still be valid).
 int walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks);
+
+// evaluate_bracketed on a split that is already bracketed and substituted.
+// engine_reset tells that the engine is still as the last reset left it (the
+// leading reset would change nothing).
+int evaluate_split(PipelineContext& ctx, const std::vector<PipeToken>& toks, double& result,
+                   bool engine_reset = false);
 
 // The expression text with the bound variables letters[k] (k < n) replaced
 // by ":D" and values[k].

@@ -198,8 +198,15 @@ int evaluate_bracketed(PipelineContext& ctx, std::u16string_view expr, const cha
     text += u":O37";
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
 
-    reset_engine(ctx.core, ctx.engine);
-    int rc = walk_tokens(ctx, text);
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    return evaluate_split(ctx, toks, result);
+}
+
+int pipe::evaluate_split(PipelineContext& ctx, const std::vector<PipeToken>& toks, double& result,
+                         bool engine_reset) {
+    if (!engine_reset) reset_engine(ctx.core, ctx.engine);
+    int rc = walk_token_list(ctx, toks);
     result = ctx.engine.display.data[0];
     const int err = ctx.core.error_code;
     reset_engine(ctx.core, ctx.engine);
