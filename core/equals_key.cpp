@@ -18,11 +18,14 @@ int equals_key(Calculator& calc) {
     const std::u16string& entered = calc.code.text;
     std::u16string& text = calc.scratch.code;
     text = entered;
-    merge_number_tokens(text);
-    // One split of the text serves the prefixes, the bracket count, the
-    // syntax check and the calculation.
+    // One split of the text serves the number merge, the prefixes, the
+    // bracket count, the syntax check and the calculation.
     std::vector<pipe::PipeToken>& split = calc.scratch.code_tokens;
     pipe::split_tokens(text, split);
+    if (pipe::has_mergeable_numbers(split)) {
+        merge_number_tokens(text);
+        pipe::split_tokens(text, split);
+    }
     if (apply_si_prefixes(text, split)) pipe::split_tokens(text, split);
 
     PipelineContext ctx = calc.pipeline();

@@ -31,6 +31,10 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);
 // not stop at a token of an unknown kind.
 bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks);
 
+// Whether merge_number_tokens would join two tokens of the split: two
+// number tokens side by side, neither of them pi or e.
+bool has_mergeable_numbers(const std::vector<PipeToken>& toks);
+
 // Whether a token with this kind letter occurs (a quick test before a pass).
 bool has_kind_letter(std::u16string_view text, char16_t letter);
 
