@@ -13,6 +13,8 @@ namespace zx {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 double half_turn(AngleUnit unit) {
@@ -72,7 +74,7 @@ double parse_decimal_literal(std::u16string_view text) {
     }
     // The pipeline writes a not-a-number result back into its text as
     // "nan"; it must read back as what it was, not as 0.
-    if (digits == 0) return text.substr(i) == u"nan" ? std::nan("") : 0.0;
+    if (digits == 0) return text.substr(i) == u"nan"sv ? std::nan("") : 0.0;
     bool exponent_negative = false;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         size_t j = i + 1;
@@ -163,7 +165,7 @@ std::u16string format_decimal(const CoreState& core, double x) {
             trim_zeros(text);
             // A negative number too small for the precision rounds to zero
             // and shows as zero, not as "-0".
-            if (text == u"-0") text = u"0";
+            if (text == u"-0"sv) text = u"0";
             return text;
         }
         // A fixed form longer than the scratch buffer would be cut into a
@@ -176,16 +178,19 @@ std::u16string format_decimal(const CoreState& core, double x) {
 }  // namespace
 
 double parse_number(const CoreState& core, std::u16string_view text, int kind) {
-    if (text.empty() || text == u"0") return 0.0;
+    if (text.empty() || text == u"0"sv) return 0.0;
     switch (kind) {
         case 1: return parse_word(text, 16);
         case 2: return parse_binary(text);
         case 3: return parse_word(text, 8);
         default: break;
     }
-    if (text == u"e") return std::exp(1.0);
-    if (text == u"pi" || text == u"G16" || text == u":G16") return half_turn(core.angle_unit());
-    if (text == u"Ans") return core.memories[kAnsMemory].data[0];
+    // The names start with a letter or ":"; a number never does.
+    if (!is_digit(text[0]) && text[0] != u'.') {
+        if (text == u"e"sv) return std::exp(1.0);
+        if (text == u"pi"sv || text == u"G16"sv || text == u":G16"sv) return half_turn(core.angle_unit());
+        if (text == u"Ans"sv) return core.memories[kAnsMemory].data[0];
+    }
     return parse_decimal_literal(text);
 }
 
