@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -134,7 +135,11 @@ TEST(FormatNumber, DecimalFormsArePrintfsDigits) {
                                   -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN(),
                                   -std::numeric_limits<double>::quiet_NaN()};
-    for (int i = 0; i < 1500; ++i) {
+    // ZX_FORMAT_ROUNDS=1000000 compares three million values (a long run, for
+    // a change of the formatting); the suite runs 1500 rounds.
+    const char* rounds_env = std::getenv("ZX_FORMAT_ROUNDS");
+    const long rounds = rounds_env ? std::strtol(rounds_env, nullptr, 10) : 1500;
+    for (long i = 0; i < rounds; ++i) {
         uint64_t bits = random();
         double any;
         std::memcpy(&any, &bits, sizeof any);
