@@ -60,7 +60,10 @@ double parse_decimal_literal(std::u16string_view text) {
         ++i;
     }
     size_t digits = 0;
+    size_t fraction_digits = 0;
+    uint64_t mantissa = 0;  // the digits as one integer, while there are at most 15
     while (i < text.size() && is_digit(text[i])) {
+        if (digits < 15) mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
         ascii.push(static_cast<char>(text[i++]));
         ++digits;
     }
@@ -68,13 +71,25 @@ double parse_decimal_literal(std::u16string_view text) {
         ascii.push('.');
         ++i;
         while (i < text.size() && is_digit(text[i])) {
+            if (digits < 15) mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
             ascii.push(static_cast<char>(text[i++]));
             ++digits;
+            ++fraction_digits;
         }
     }
     // The pipeline writes a not-a-number result back into its text as
     // "nan"; it must read back as what it was, not as 0.
     if (digits == 0) return text.substr(i) == u"nan"sv ? std::nan("") : 0.0;
+    // Without an exponent, at most 15 digits form an integer below 2^53 and
+    // a power of ten up to 10^22 is a double as well: one division of the
+    // two exact values rounds as the full conversion does.
+    const bool exponent_follows = i < text.size() && (text[i] == u'e' || text[i] == u'E');
+    if (!exponent_follows && digits <= 15) {
+        static constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fraction_digits];
+        return ascii[0] == '-' ? -magnitude : magnitude;
+    }
     bool exponent_negative = false;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         size_t j = i + 1;
