@@ -49,9 +49,47 @@ private:
     size_t size_ = 0;
 };
 
+double parse_full_literal(std::u16string_view text);
+
 // The floating-point literal at the start of text: optional sign, digits,
 // one ".", and an exponent only when digits follow its "e".
+//
+// Without an exponent, at most 15 digits form an integer below 2^53 and a
+// power of ten up to 10^15 is a double as well: one division of the two
+// exact values rounds as the full conversion does. Everything else goes
+// through the full conversion.
 double parse_decimal_literal(std::u16string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    size_t digits = 0;
+    size_t fraction_digits = 0;
+    uint64_t mantissa = 0;
+    while (i < text.size() && is_digit(text[i]) && digits < 16) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(text[i++] - u'0');
+        ++digits;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i]) && digits < 16) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(text[i++] - u'0');
+            ++digits;
+            ++fraction_digits;
+        }
+    }
+    const bool more = i < text.size() && (is_digit(text[i]) || text[i] == u'e' || text[i] == u'E');
+    if (digits == 0 || digits > 15 || more) return parse_full_literal(text);
+    static constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fraction_digits];
+    return negative ? -magnitude : magnitude;
+}
+
+double parse_full_literal(std::u16string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
     LiteralText ascii;
@@ -60,10 +98,7 @@ double parse_decimal_literal(std::u16string_view text) {
         ++i;
     }
     size_t digits = 0;
-    size_t fraction_digits = 0;
-    uint64_t mantissa = 0;  // the digits as one integer, while there are at most 15
     while (i < text.size() && is_digit(text[i])) {
-        if (digits < 15) mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
         ascii.push(static_cast<char>(text[i++]));
         ++digits;
     }
@@ -71,25 +106,13 @@ double parse_decimal_literal(std::u16string_view text) {
         ascii.push('.');
         ++i;
         while (i < text.size() && is_digit(text[i])) {
-            if (digits < 15) mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - u'0');
             ascii.push(static_cast<char>(text[i++]));
             ++digits;
-            ++fraction_digits;
         }
     }
     // The pipeline writes a not-a-number result back into its text as
     // "nan"; it must read back as what it was, not as 0.
     if (digits == 0) return text.substr(i) == u"nan"sv ? std::nan("") : 0.0;
-    // Without an exponent, at most 15 digits form an integer below 2^53 and
-    // a power of ten up to 10^22 is a double as well: one division of the
-    // two exact values rounds as the full conversion does.
-    const bool exponent_follows = i < text.size() && (text[i] == u'e' || text[i] == u'E');
-    if (!exponent_follows && digits <= 15) {
-        static constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fraction_digits];
-        return ascii[0] == '-' ? -magnitude : magnitude;
-    }
     bool exponent_negative = false;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         size_t j = i + 1;
@@ -165,9 +188,14 @@ uint32_t rounded_word(double x) {
 
 // The fixed and exponent forms are written by std::to_chars, which uses "."
 // whatever the locale, with the digits printf's "%.*f" and "%.*e" give.
-std::u16string format_decimal(const CoreState& core, double x) {
+// Writes into out, whose buffer is reused: the text line of every result
+// takes its text this way.
+void format_decimal_into(const CoreState& core, double x, std::u16string& out) {
     // The sign of not-a-number means nothing: it shows as "nan", never "-nan".
-    if (std::isnan(x)) return u"nan";
+    if (std::isnan(x)) {
+        out.assign(u"nan");
+        return;
+    }
     int p = core.precision;
     if (p < 0) p = 0;
     if (p > 14) p = 14;
@@ -176,18 +204,24 @@ std::u16string format_decimal(const CoreState& core, double x) {
         // The fixed form must leave room in the scratch buffer.
         const auto fixed = std::to_chars(scratch, scratch + kNumberScratch - 1, x, std::chars_format::fixed, p);
         if (fixed.ec == std::errc{}) {
-            std::u16string text(scratch, fixed.ptr);
-            trim_zeros(text);
+            out.assign(scratch, fixed.ptr);
+            trim_zeros(out);
             // A negative number too small for the precision rounds to zero
             // and shows as zero, not as "-0".
-            if (text == u"-0"sv) text = u"0";
-            return text;
+            if (out == u"-0"sv) out.assign(u"0");
+            return;
         }
         // A fixed form longer than the scratch buffer would be cut into a
         // different number; the exponent form says the same value exactly.
     }
     const auto exponent = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
-    return std::u16string(scratch, exponent.ptr);
+    out.assign(scratch, exponent.ptr);
+}
+
+std::u16string format_decimal(const CoreState& core, double x) {
+    std::u16string text;
+    format_decimal_into(core, x, text);
+    return text;
 }
 
 }  // namespace
@@ -277,7 +311,7 @@ void format_result(const CoreState& core, Engine& engine) {
             break;
         case DataMode::Dec:
             shown.set_type(ValueType::Real);
-            engine.text_line = format_number(core, shown.data[0], 2);
+            format_decimal_into(core, shown.data[0], engine.text_line);
             break;
         case DataMode::Mtx:
             shown.set_type(ValueType::Matrix);
