@@ -533,13 +533,19 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
             value = parse_in_mode(core, text.substr(1));
         }
     } else {
-        size_t at = std::u16string_view::npos;
-        for (char16_t c : {u'i', u'j', u'k'}) {
-            at = text.find(c);
-            if (at != std::u16string_view::npos) {
-                component = c == u'i' ? 1 : c == u'j' ? 2 : 3;
-                break;
-            }
+        // The first "i" anywhere, else the first "j", else the first "k",
+        // found in one pass.
+        constexpr size_t none = std::u16string_view::npos;
+        size_t first[3] = {none, none, none};
+        for (size_t p = 0; p < text.size(); ++p) {
+            const char16_t c = text[p];
+            if (c >= u'i' && c <= u'k' && first[c - u'i'] == none) first[c - u'i'] = p;
+        }
+        size_t at = none;
+        for (int n = 0; n < 3 && at == none; ++n) {
+            if (first[n] == none) continue;
+            at = first[n];
+            component = n + 1;
         }
         if (at != std::u16string_view::npos) {
             letter = true;

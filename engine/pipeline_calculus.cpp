@@ -232,6 +232,10 @@ public:
         for (int k = 0; k < c.count; ++k) {
             lower_needs_[k] = needs_passes(c.levels[k].lower);
             upper_needs_[k] = needs_passes(c.levels[k].upper);
+            if (!lower_needs_[k])
+                lower_split_[k].build(u":O36" + std::u16string(c.levels[k].lower) + u":O37", letters_, c.count, SIZE_MAX);
+            if (!upper_needs_[k])
+                upper_split_[k].build(u":O36" + std::u16string(c.levels[k].upper) + u":O37", letters_, c.count, SIZE_MAX);
         }
         for (int k = 0; k + 1 < c.count; ++k) {
             std::u16string shape(c.levels[k].prefix);
@@ -248,10 +252,10 @@ public:
     int level(int k, double& result) {
         const Level& L = c_.levels[k];
         double lower = 0.0, upper = 0.0;
-        int rc = term(L.lower, k, lower_needs_[k], lower);
+        int rc = lower_needs_[k] ? term(L.lower, k, true, lower) : split_term(lower_split_[k], k, {}, lower);
         if (rc != kSuccess) return rc;
         if (L.op != +Op::Derivative) {
-            rc = term(L.upper, k, upper_needs_[k], upper);
+            rc = upper_needs_[k] ? term(L.upper, k, true, upper) : split_term(upper_split_[k], k, {}, upper);
             if (rc != kSuccess) return rc;
         }
         switch (static_cast<Op>(L.op)) {
@@ -385,6 +389,8 @@ private:
     bool engine_reset_ = false;
     TermSplit innermost_split_;
     TermSplit outer_split_[kCalculusLevels];
+    TermSplit lower_split_[kCalculusLevels];
+    TermSplit upper_split_[kCalculusLevels];
     bool innermost_needs_ = false;
     long innermost_cost_ = 0;
     long outer_cost_[kCalculusLevels] = {};
