@@ -3,6 +3,7 @@
 #include "core/calculator.h"
 #include "display/bracket_count.h"
 #include "engine/number_text.h"
+#include "engine/pipeline_text.h"
 #include "input/syntax_check.h"
 #include "numeric/error_codes.h"
 
@@ -17,13 +18,21 @@ int equals_key(Calculator& calc) {
     const std::u16string& entered = calc.code.text;
     std::u16string& text = calc.scratch.code;
     text = entered;
-    merge_number_tokens(text);
-    apply_si_prefixes(text);
+    // One split of the text serves the number merge, the prefixes, the
+    // bracket count, the syntax check and the calculation.
+    std::vector<pipe::PipeToken>& split = calc.scratch.code_tokens;
+    pipe::split_tokens(text, split);
+    if (pipe::has_mergeable_numbers(split)) {
+        merge_number_tokens(text);
+        pipe::split_tokens(text, split);
+    }
+    if (apply_si_prefixes(text, split)) pipe::split_tokens(text, split);
 
     PipelineContext ctx = calc.pipeline();
-    const BracketCounters counters = count_brackets(text);
+    const BracketCounters counters =
+        pipe::split_covers(text, split) ? count_brackets(split) : count_brackets(std::u16string_view(text));
     SyntaxCheckInput input{text, counters.round, counters.brace,
-                            calc.input_owner == InputOwner::GraphicFunction};
+                            calc.input_owner == InputOwner::GraphicFunction, &split};
     const SyntaxCheckResult check =
         syntax_check(ctx, input, [&calc](const std::u16string& caption, const std::u16string& message) {
             notify_user(calc, caption, message);
@@ -35,7 +44,7 @@ int equals_key(Calculator& calc) {
     }
 
     reset_engine(calc.core, calc.engine);
-    const int rc = calculate(ctx, text);
+    const int rc = calculate(ctx, text, split);
     // A failed calculation leaves the last result, "Ans" and the history as
     // they were; the error box shows the code.
     if (rc != kSuccess || calc.core.error_code > 2) return calc.core.error_code > 2 ? calc.core.error_code : rc;

@@ -16,12 +16,33 @@ void count_bracket_code(int code, BracketCounters& counters) {
 }
 
 BracketCounters count_brackets(std::u16string_view code) {
+    // From the end, token by token, without splitting the whole text: a
+    // token runs from its ":" to the next one, and anything before the first
+    // ":" is not a token.
     BracketCounters counters;
-    std::vector<CodeToken> tokens = split_code_tokens(code);
-    for (std::size_t i = tokens.size(); i-- > 0;) {
-        const CodeToken& t = tokens[i];
+    std::size_t end = code.size();
+    while (end > 0) {
+        const std::size_t pos = code.rfind(u':', end - 1);
+        if (pos == std::u16string_view::npos) break;
+        CodeToken t;
+        if (end - pos >= 2) {
+            t.letter = code[pos + 1];
+            t.kind = token_kind(t.letter);
+            t.payload = code.substr(pos + 2, end - pos - 2);
+        }
         if (t.kind == TokenKind::None) break;
         if (t.is_operator()) count_bracket_code(t.code(), counters);
+        end = pos;
+    }
+    return counters;
+}
+
+BracketCounters count_brackets(const std::vector<pipe::PipeToken>& split) {
+    BracketCounters counters;
+    for (const pipe::PipeToken& t : split) {
+        // The split reads "36x" as 36; the drawing counts only a plain code.
+        if ((t.kind == TokenKind::Operator || t.kind == TokenKind::Matrix) && t.payload.size() == 2)
+            count_bracket_code(t.code, counters);
     }
     return counters;
 }

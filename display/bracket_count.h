@@ -14,6 +14,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/pipeline.h"
 
 namespace zx {
 
@@ -28,6 +31,10 @@ void count_bracket_code(int code, BracketCounters& counters);
 
 // The counters of a whole code text, counted as drawing it counts them.
 BracketCounters count_brackets(std::u16string_view code);
+
+// The same from the pipeline's split of a code text, when that split covers
+// the whole text (no token of an unknown kind: pipe::split_covers).
+BracketCounters count_brackets(const std::vector<pipe::PipeToken>& split);
 
 // The hint: as many "(" as the round counter is positive or ")" as it is
 // negative, followed likewise by "{" or "}" for the brace counter.

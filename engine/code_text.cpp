@@ -84,11 +84,15 @@ std::u16string_view operator_display_name(int code) {
     return operator_row(code).name;
 }
 
-TokenKind token_kind(char16_t letter) {
-    for (const LetterKind& lk : kLetters)
-        if (lk.letter == letter) return lk.kind;
-    return TokenKind::None;
-}
+// The kinds of the ASCII letters, looked up instead of searched: every
+// split reads one per token.
+constexpr std::array<TokenKind, 128> kKindOfAscii = [] {
+    std::array<TokenKind, 128> kinds{};
+    for (const LetterKind& lk : kLetters) kinds[lk.letter] = lk.kind;
+    return kinds;
+}();
+
+TokenKind token_kind(char16_t letter) { return letter < 128 ? kKindOfAscii[letter] : TokenKind::None; }
 
 int count_tokens(std::u16string_view text) {
     int n = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <initializer_list>
 
 #include "engine/code_text.h"
@@ -307,7 +309,10 @@ void publish(CoreState& core, Engine& e) {
     e.entry_state = 1;
     e.previous_op = e.current_op;
     EngineLevel& l = current(e);
-    e.display = l.count > 0 ? top_of(l) : zero_value();
+    if (l.count > 0)
+        e.display = top_of(l);
+    else
+        e.display = zero_value();
     switch (core.data_mode()) {
         case DataMode::Mtx: e.display.set_type(ValueType::Matrix); break;
         case DataMode::Dec: e.display.set_type(ValueType::Real); break;
@@ -382,7 +387,10 @@ void reset_engine(CoreState& core, Engine& e) {
     // Only levels up to the highest one opened can hold anything; the
     // current level is included in case it was set from outside.
     const int used = std::clamp(std::max(e.levels_used, e.level), 0, kEngineLevels - 1);
-    for (int i = 0; i <= used; ++i) e.levels[static_cast<size_t>(i)] = EngineLevel{};
+    // An empty level is all zero bytes; clearing it in place spares the
+    // temporary a fresh EngineLevel would be copied from.
+    static_assert(std::is_trivially_copyable_v<EngineLevel>);
+    std::memset(static_cast<void*>(&e.levels[0]), 0, sizeof(EngineLevel) * static_cast<size_t>(used + 1));
     e.levels_used = 0;
     e.level = 0;
     e.entry_state = 1;
@@ -525,13 +533,19 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
             value = parse_in_mode(core, text.substr(1));
         }
     } else {
-        size_t at = std::u16string_view::npos;
-        for (char16_t c : {u'i', u'j', u'k'}) {
-            at = text.find(c);
-            if (at != std::u16string_view::npos) {
-                component = c == u'i' ? 1 : c == u'j' ? 2 : 3;
-                break;
-            }
+        // The first "i" anywhere, else the first "j", else the first "k",
+        // found in one pass.
+        constexpr size_t none = std::u16string_view::npos;
+        size_t first[3] = {none, none, none};
+        for (size_t p = 0; p < text.size(); ++p) {
+            const char16_t c = text[p];
+            if (c >= u'i' && c <= u'k' && first[c - u'i'] == none) first[c - u'i'] = p;
+        }
+        size_t at = none;
+        for (int n = 0; n < 3 && at == none; ++n) {
+            if (first[n] == none) continue;
+            at = first[n];
+            component = n + 1;
         }
         if (at != std::u16string_view::npos) {
             letter = true;

@@ -13,6 +13,8 @@ namespace zx {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 double half_turn(AngleUnit unit) {
@@ -24,54 +26,119 @@ double half_turn(AngleUnit unit) {
     return 0.0;
 }
 
+// The characters of a literal in ASCII: on the stack, and on the heap only
+// for a literal too long for it.
+class LiteralText {
+public:
+    void push(char c) {
+        if (size_ < sizeof small_) {
+            small_[size_++] = c;
+            return;
+        }
+        if (large_.empty()) large_.assign(small_, size_);
+        large_ += c;
+        ++size_;
+    }
+    const char* data() const { return large_.empty() ? small_ : large_.data(); }
+    size_t size() const { return size_; }
+    char operator[](size_t i) const { return data()[i]; }
+
+private:
+    char small_[64];
+    std::string large_;
+    size_t size_ = 0;
+};
+
+double parse_full_literal(std::u16string_view text);
+
 // The floating-point literal at the start of text: optional sign, digits,
 // one ".", and an exponent only when digits follow its "e".
+//
+// Without an exponent, at most 15 digits form an integer below 2^53 and a
+// power of ten up to 10^15 is a double as well: one division of the two
+// exact values rounds as the full conversion does. Everything else goes
+// through the full conversion.
 double parse_decimal_literal(std::u16string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    std::string ascii;
+    bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') ascii += '-';
+        negative = text[i] == u'-';
+        ++i;
+    }
+    size_t digits = 0;
+    size_t fraction_digits = 0;
+    uint64_t mantissa = 0;
+    while (i < text.size() && is_digit(text[i]) && digits < 16) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(text[i++] - u'0');
+        ++digits;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i]) && digits < 16) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(text[i++] - u'0');
+            ++digits;
+            ++fraction_digits;
+        }
+    }
+    const bool more = i < text.size() && (is_digit(text[i]) || text[i] == u'e' || text[i] == u'E');
+    if (digits == 0 || digits > 15 || more) return parse_full_literal(text);
+    static constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fraction_digits];
+    return negative ? -magnitude : magnitude;
+}
+
+double parse_full_literal(std::u16string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    LiteralText ascii;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') ascii.push('-');
         ++i;
     }
     size_t digits = 0;
     while (i < text.size() && is_digit(text[i])) {
-        ascii += static_cast<char>(text[i++]);
+        ascii.push(static_cast<char>(text[i++]));
         ++digits;
     }
     if (i < text.size() && text[i] == u'.') {
-        ascii += '.';
+        ascii.push('.');
         ++i;
         while (i < text.size() && is_digit(text[i])) {
-            ascii += static_cast<char>(text[i++]);
+            ascii.push(static_cast<char>(text[i++]));
             ++digits;
         }
     }
     // The pipeline writes a not-a-number result back into its text as
     // "nan"; it must read back as what it was, not as 0.
-    if (digits == 0) return text.substr(i) == u"nan" ? std::nan("") : 0.0;
+    if (digits == 0) return text.substr(i) == u"nan"sv ? std::nan("") : 0.0;
+    bool exponent_negative = false;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         size_t j = i + 1;
-        std::string exponent = "e";
         if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) {
-            if (text[j] == u'-') exponent += '-';
+            exponent_negative = text[j] == u'-';
             ++j;
         }
-        size_t exp_digits = 0;
-        while (j < text.size() && is_digit(text[j])) {
-            exponent += static_cast<char>(text[j++]);
-            ++exp_digits;
+        size_t first = j;
+        while (j < text.size() && is_digit(text[j])) ++j;
+        if (j > first) {
+            ascii.push('e');
+            if (exponent_negative) ascii.push('-');
+            for (size_t k = first; k < j; ++k) ascii.push(static_cast<char>(text[k]));
+        } else {
+            exponent_negative = false;
         }
-        if (exp_digits > 0) ascii += exponent;
     }
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: the nearest the type holds.
-        bool negative = !ascii.empty() && ascii[0] == '-';
-        size_t e = ascii.find('e');
-        bool huge = e != std::string::npos && ascii[e + 1] != '-';
+        const bool negative = ascii.size() > 0 && ascii[0] == '-';
+        bool has_exponent = false;
+        for (size_t k = 0; k < ascii.size(); ++k) has_exponent = has_exponent || ascii[k] == 'e';
+        const bool huge = has_exponent && !exponent_negative;
         value = huge ? (negative ? -HUGE_VAL : HUGE_VAL) : (negative ? -0.0 : 0.0);
     }
     return value;
@@ -121,9 +188,14 @@ uint32_t rounded_word(double x) {
 
 // The fixed and exponent forms are written by std::to_chars, which uses "."
 // whatever the locale, with the digits printf's "%.*f" and "%.*e" give.
-std::u16string format_decimal(const CoreState& core, double x) {
+// Writes into out, whose buffer is reused: the text line of every result
+// takes its text this way.
+void format_decimal_into(const CoreState& core, double x, std::u16string& out) {
     // The sign of not-a-number means nothing: it shows as "nan", never "-nan".
-    if (std::isnan(x)) return u"nan";
+    if (std::isnan(x)) {
+        out.assign(u"nan");
+        return;
+    }
     int p = core.precision;
     if (p < 0) p = 0;
     if (p > 14) p = 14;
@@ -132,33 +204,42 @@ std::u16string format_decimal(const CoreState& core, double x) {
         // The fixed form must leave room in the scratch buffer.
         const auto fixed = std::to_chars(scratch, scratch + kNumberScratch - 1, x, std::chars_format::fixed, p);
         if (fixed.ec == std::errc{}) {
-            std::u16string text(scratch, fixed.ptr);
-            trim_zeros(text);
+            out.assign(scratch, fixed.ptr);
+            trim_zeros(out);
             // A negative number too small for the precision rounds to zero
             // and shows as zero, not as "-0".
-            if (text == u"-0") text = u"0";
-            return text;
+            if (out == u"-0"sv) out.assign(u"0");
+            return;
         }
         // A fixed form longer than the scratch buffer would be cut into a
         // different number; the exponent form says the same value exactly.
     }
     const auto exponent = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
-    return std::u16string(scratch, exponent.ptr);
+    out.assign(scratch, exponent.ptr);
+}
+
+std::u16string format_decimal(const CoreState& core, double x) {
+    std::u16string text;
+    format_decimal_into(core, x, text);
+    return text;
 }
 
 }  // namespace
 
 double parse_number(const CoreState& core, std::u16string_view text, int kind) {
-    if (text.empty() || text == u"0") return 0.0;
+    if (text.empty() || text == u"0"sv) return 0.0;
     switch (kind) {
         case 1: return parse_word(text, 16);
         case 2: return parse_binary(text);
         case 3: return parse_word(text, 8);
         default: break;
     }
-    if (text == u"e") return std::exp(1.0);
-    if (text == u"pi" || text == u"G16" || text == u":G16") return half_turn(core.angle_unit());
-    if (text == u"Ans") return core.memories[kAnsMemory].data[0];
+    // The names start with a letter or ":"; a number never does.
+    if (!is_digit(text[0]) && text[0] != u'.') {
+        if (text == u"e"sv) return std::exp(1.0);
+        if (text == u"pi"sv || text == u"G16"sv || text == u":G16"sv) return half_turn(core.angle_unit());
+        if (text == u"Ans"sv) return core.memories[kAnsMemory].data[0];
+    }
     return parse_decimal_literal(text);
 }
 
@@ -230,7 +311,7 @@ void format_result(const CoreState& core, Engine& engine) {
             break;
         case DataMode::Dec:
             shown.set_type(ValueType::Real);
-            engine.text_line = format_number(core, shown.data[0], 2);
+            format_decimal_into(core, shown.data[0], engine.text_line);
             break;
         case DataMode::Mtx:
             shown.set_type(ValueType::Matrix);

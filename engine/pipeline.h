@@ -71,6 +71,7 @@ struct PipelineScratch {
     std::u16string work;                        // calculate's working text
     std::vector<pipe::PipeToken> tokens;        // its split
     std::vector<pipe::PipeToken> check_tokens;  // the syntax check's split
+    std::vector<pipe::PipeToken> code_tokens;   // the split of code the equals key shares
 };
 
 // Everything a calculation reads and writes. The lists may be absent (no
@@ -88,6 +89,9 @@ struct PipelineContext {
 // Runs every pass and the walker on a working copy of text. Returns 1 or the
 // error code; the value is the engine's display value.
 int calculate(PipelineContext& ctx, std::u16string_view text);
+// The same with text's split at hand (pipe::split_tokens of text): the
+// passes and the walk read it instead of splitting text again.
+int calculate(PipelineContext& ctx, std::u16string_view text, const std::vector<pipe::PipeToken>& split);
 
 // A function of one variable for the graphic calculator: every ":E" token
 // becomes x, the engine is reset and the text calculated. result receives
@@ -142,6 +146,9 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work);
 // The SI prefix operators 92..105 become their multipliers (equals key only,
 // on the code text itself).
 void apply_si_prefixes(std::u16string& text);
+// The same reading text's split first; returns whether text changed (its
+// split is then out of date).
+bool apply_si_prefixes(std::u16string& text, const std::vector<pipe::PipeToken>& split);
 
 // Replays the text into the engine. Returns 1 or the error code.
 int walk_tokens(PipelineContext& ctx, std::u16string_view text);

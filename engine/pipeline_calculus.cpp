@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/pipeline.h"
@@ -163,15 +165,77 @@ bool needs_passes(std::u16string_view text) {
     return false;
 }
 
+// A term that needs no passes, split once: ":O36" + text + ":O37" with its
+// bound variables (and, for an outer level, the inner result) still to be
+// filled in. Filling them turns their tokens into number tokens whose
+// payloads are the variable texts, which is the split the substituted text
+// would give, so every term walks the same tokens without a text of its own.
+struct TermSplit {
+    std::u16string text;
+    std::vector<PipeToken> toks;
+    std::vector<std::pair<size_t, int>> vars;  // token index, first level of its letter
+    size_t inner = SIZE_MAX;                    // the inner result's number token
+    bool has_inner = false;                     // a one-character placeholder stands for it
+
+    void build(std::u16string source, const char16_t* letters, int count, size_t inner_pos) {
+        text = std::move(source);
+        has_inner = inner_pos != SIZE_MAX;
+        split_tokens(text, toks);
+        for (size_t i = 0; i < toks.size(); ++i) {
+            const PipeToken& t = toks[i];
+            if (t.kind == TokenKind::Variable) {
+                int k = 0;
+                while (k < count && letters[k] != t.letter) ++k;
+                if (k < count) vars.emplace_back(i, k);
+            } else if (t.is_number() && static_cast<size_t>(t.pos) == inner_pos) {
+                inner = i;
+            }
+        }
+    }
+
+    // The variables of the first n levels and the inner result filled in;
+    // returns the length the substituted text would have.
+    size_t fill(const std::u16string* values, int n, std::u16string_view inner_text) {
+        size_t size = text.size();
+        for (const auto& [i, k] : vars) {
+            PipeToken& t = toks[i];
+            if (k < n) {
+                t.kind = TokenKind::Number;
+                t.letter = u'D';
+                t.payload = values[k];
+                size += values[k].size();
+            } else {
+                t.kind = TokenKind::Variable;
+                t.letter = text[static_cast<size_t>(t.pos) + 1];
+                t.payload = std::u16string_view(text).substr(static_cast<size_t>(t.pos) + 2,
+                                                            static_cast<size_t>(t.len) - 2);
+            }
+        }
+        if (inner != SIZE_MAX) toks[inner].payload = inner_text;
+        if (has_inner) size = size - 1 + inner_text.size();
+        return size;
+    }
+};
+
 class Evaluator {
 public:
     Evaluator(PipelineContext& ctx, const Construct& c) : ctx_(ctx), c_(c) {
         for (int k = 0; k < c.count; ++k) letters_[k] = c.levels[k].var;
         innermost_needs_ = needs_passes(c.expression);
         innermost_cost_ = term_cost(c.expression);
+        if (!innermost_needs_) {
+            std::u16string text = u":O36";
+            text += c.expression;
+            text += u":O37";
+            innermost_split_.build(std::move(text), letters_, c.count, SIZE_MAX);
+        }
         for (int k = 0; k < c.count; ++k) {
             lower_needs_[k] = needs_passes(c.levels[k].lower);
             upper_needs_[k] = needs_passes(c.levels[k].upper);
+            if (!lower_needs_[k])
+                lower_split_[k].build(u":O36" + std::u16string(c.levels[k].lower) + u":O37", letters_, c.count, SIZE_MAX);
+            if (!upper_needs_[k])
+                upper_split_[k].build(u":O36" + std::u16string(c.levels[k].upper) + u":O37", letters_, c.count, SIZE_MAX);
         }
         for (int k = 0; k + 1 < c.count; ++k) {
             std::u16string shape(c.levels[k].prefix);
@@ -179,6 +243,8 @@ public:
             shape += c.levels[k].suffix;
             outer_needs_[k] = needs_passes(shape);
             outer_cost_[k] = term_cost(shape);
+            if (!outer_needs_[k])
+                outer_split_[k].build(u":O36" + shape + u":O37", letters_, c.count, 4 + c.levels[k].prefix.size());
         }
     }
 
@@ -186,10 +252,10 @@ public:
     int level(int k, double& result) {
         const Level& L = c_.levels[k];
         double lower = 0.0, upper = 0.0;
-        int rc = term(L.lower, k, lower_needs_[k], lower);
+        int rc = lower_needs_[k] ? term(L.lower, k, true, lower) : split_term(lower_split_[k], k, {}, lower);
         if (rc != kSuccess) return rc;
         if (L.op != +Op::Derivative) {
-            rc = term(L.upper, k, upper_needs_[k], upper);
+            rc = upper_needs_[k] ? term(L.upper, k, true, upper) : split_term(upper_split_[k], k, {}, upper);
             if (rc != kSuccess) return rc;
         }
         switch (static_cast<Op>(L.op)) {
@@ -206,11 +272,17 @@ private:
         if (++ctx_.calculus_terms > kCalculusTermLimit) return ctx_.core.set_error(kErrCalculationStopped);
         if (k == c_.count - 1) {
             if (!spend(innermost_cost_)) return ctx_.core.set_error(kErrCalculationStopped);
+            if (!innermost_needs_) return split_term(innermost_split_, k + 1, {}, out);
             return term(c_.expression, k + 1, innermost_needs_, out);
         }
         double inner = 0.0;
         int rc = level(k + 1, inner);
         if (rc != kSuccess) return rc;
+        if (!outer_needs_[k]) {
+            if (!spend(outer_cost_[k])) return ctx_.core.set_error(kErrCalculationStopped);
+            inner_text_ = decimal_text(ctx_.core, inner);
+            return split_term(outer_split_[k], k + 1, inner_text_, out);
+        }
         const Level& L = c_.levels[k];
         std::u16string text(L.prefix);
         text += number_token(ctx_.core, inner);
@@ -224,6 +296,7 @@ private:
     // group or a density inside a sum or an integral mean what they mean
     // anywhere else.
     int term(std::u16string_view text, int n, bool needs, double& out) {
+        engine_reset_ = false;
         if (!needs) return evaluate_bracketed(ctx_, text, letters_, values_, n, out);
         std::u16string t = substitute_variables(text, letters_, values_, n);
         std::vector<PipeToken> toks;
@@ -232,6 +305,21 @@ private:
         if (rc == kFractionFailed) return ctx_.core.set_error(kErrSyntax);
         if (rc != kSuccess) return rc;
         return evaluate_bracketed(ctx_, t, nullptr, nullptr, 0, out);
+    }
+
+    // A term of a prepared split: the variables of the first n levels and
+    // the inner result filled in and walked as evaluate_bracketed walks the
+    // substituted text.
+    int split_term(TermSplit& split, int n, std::u16string_view inner_text, double& out) {
+        if (split.fill(values_, n, inner_text) > static_cast<size_t>(kWorkingTextLimit)) {
+            out = 0.0;
+            return ctx_.core.set_error(kErrInputToLong);
+        }
+        // Only a split term leaves the engine as its reset left it; every
+        // other evaluation clears the mark.
+        const int rc = evaluate_split(ctx_, split.toks, out, engine_reset_);
+        engine_reset_ = true;
+        return rc;
     }
 
     // Long expressions cost more per term: the walked text counts too.
@@ -297,6 +385,12 @@ private:
     const Construct& c_;
     char16_t letters_[kCalculusLevels] = {};
     std::u16string values_[kCalculusLevels];
+    std::u16string inner_text_;
+    bool engine_reset_ = false;
+    TermSplit innermost_split_;
+    TermSplit outer_split_[kCalculusLevels];
+    TermSplit lower_split_[kCalculusLevels];
+    TermSplit upper_split_[kCalculusLevels];
     bool innermost_needs_ = false;
     long innermost_cost_ = 0;
     long outer_cost_[kCalculusLevels] = {};

@@ -342,6 +342,17 @@ namespace {
 bool is_si_prefix(const PipeToken& t) { return t.is_operator() && t.code >= +Op::SiTera && t.code <= +Op::SiAtto; }
 }  // namespace
 
+bool apply_si_prefixes(std::u16string& text, const std::vector<PipeToken>& split) {
+    if (split_covers(text, split)) {
+        bool any = false;
+        for (const PipeToken& t : split) any = any || is_si_prefix(t);
+        if (!any) return false;
+    }
+    const std::u16string before = text;
+    apply_si_prefixes(text);
+    return text != before;
+}
+
 void apply_si_prefixes(std::u16string& text) {
     // The codes 92..105 cannot be written without a "9" or a "10": most texts
     // are done before any split.
@@ -430,7 +441,19 @@ int pipe::compute_constructs(PipelineContext& ctx, std::u16string& work, std::ve
     return kSuccess;
 }
 
-int calculate(PipelineContext& ctx, std::u16string_view text) {
+namespace {
+
+bool has_kind(const std::vector<PipeToken>* split, TokenKind kind) {
+    if (!split) return true;  // not known: the pass looks for itself
+    for (const PipeToken& t : *split)
+        if (t.kind == kind) return true;
+    return false;
+}
+
+// calculate on text; split, when given, is text's split and covers it, so
+// the passes whose tokens it lacks are skipped and, when nothing rewrote
+// the text, the walk starts from it instead of splitting again.
+int calculate_text(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>* split) {
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
     // calculate does not nest (inner evaluations only walk), so one set of
     // scratch buffers serves it.
@@ -442,20 +465,35 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
     ctx.calculus_terms = 0;
     ctx.calculus_text = 0;
 
-    int rc = substitute_constants(ctx, work);
-    if (rc != kSuccess) return rc;
-    rc = substitute_memories(ctx, work);
-    if (rc != kSuccess) return rc;
-    for (int n = 0;; ++n) {
-        bool found = false;
-        rc = expand_user_functions(ctx, work, found);
+    bool rewritten = false;
+    int rc = kSuccess;
+    if (has_kind(split, TokenKind::Constant)) {
+        rewritten = true;
+        rc = substitute_constants(ctx, work);
         if (rc != kSuccess) return rc;
-        if (!found) break;
-        if (n >= kExpansionLimit) return ctx.core.set_error(kErrInputToLong);
+    }
+    if (has_kind(split, TokenKind::Memory)) {
+        rewritten = true;
+        rc = substitute_memories(ctx, work);
+        if (rc != kSuccess) return rc;
+    }
+    if (has_kind(split, TokenKind::Function)) {
+        rewritten = true;
+        for (int n = 0;; ++n) {
+            bool found = false;
+            rc = expand_user_functions(ctx, work, found);
+            if (rc != kSuccess) return rc;
+            if (!found) break;
+            if (n >= kExpansionLimit) return ctx.core.set_error(kErrInputToLong);
+        }
     }
     // The later passes share one split of the text and skip themselves when
-    // their tokens are absent; the split is renewed after every rewrite.
-    split_tokens(work, toks);
+    // their tokens are absent; the split is renewed after every rewrite. The
+    // given split has the positions of work, which is still a copy of text.
+    if (split && !rewritten)
+        toks = *split;
+    else
+        split_tokens(work, toks);
     auto any = [&toks](auto&& pred) {
         for (const PipeToken& t : toks)
             if (pred(t)) return true;
@@ -475,6 +513,14 @@ int calculate(PipelineContext& ctx, std::u16string_view text) {
         split_tokens(work, toks);
     }
     return walk_token_list(ctx, toks);
+}
+
+}  // namespace
+
+int calculate(PipelineContext& ctx, std::u16string_view text) { return calculate_text(ctx, text, nullptr); }
+
+int calculate(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>& split) {
+    return calculate_text(ctx, text, split_covers(text, split) ? &split : nullptr);
 }
 
 int evaluate_at(PipelineContext& ctx, std::u16string_view text, double x, double& result) {

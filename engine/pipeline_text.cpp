@@ -35,6 +35,20 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
     }
 }
 
+bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks) {
+    if (toks.empty()) return text.find(u':') == std::u16string_view::npos;
+    return static_cast<size_t>(toks.back().end()) == text.size();
+}
+
+bool has_mergeable_numbers(const std::vector<PipeToken>& toks) {
+    auto mergeable = [](const PipeToken& t) {
+        return t.is_number() && (t.payload.empty() || (t.payload[0] != u'G' && t.payload[0] != u'e'));
+    };
+    for (size_t i = 0; i + 1 < toks.size(); ++i)
+        if (mergeable(toks[i]) && mergeable(toks[i + 1])) return true;
+    return false;
+}
+
 bool has_kind_letter(std::u16string_view text, char16_t letter) {
     for (size_t i = 0; i + 1 < text.size(); ++i)
         if (text[i] == u':' && text[i + 1] == letter) return true;

@@ -27,6 +27,14 @@ namespace pipe {
 // The tokens of text up to (not including) the first unknown one.
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);
 
+// Whether toks, the split of text, holds every token of it: the split did
+// not stop at a token of an unknown kind.
+bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks);
+
+// Whether merge_number_tokens would join two tokens of the split: two
+// number tokens side by side, neither of them pi or e.
+bool has_mergeable_numbers(const std::vector<PipeToken>& toks);
+
 // Whether a token with this kind letter occurs (a quick test before a pass).
 bool has_kind_letter(std::u16string_view text, char16_t letter);
 
@@ -47,7 +55,14 @@ std::u16string_view token_span(std::u16string_view text, const std::vector<PipeT
 int depth_change(const PipeToken& t);
 
 // The token walker on an existing split (whose views must still be valid).
-int walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks);
+// after_reset tells that the engine is as reset_engine left it.
+int walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset = false);
+
+// evaluate_bracketed on a split that is already bracketed and substituted.
+// engine_reset tells that the engine is still as the last reset left it (the
+// leading reset would change nothing).
+int evaluate_split(PipelineContext& ctx, const std::vector<PipeToken>& toks, double& result,
+                   bool engine_reset = false);
 
 // The expression text with the bound variables letters[k] (k < n) replaced
 // by ":D" and values[k].

@@ -66,7 +66,7 @@ int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
     return walk_token_list(ctx, toks);
 }
 
-int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks) {
+int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset) {
     CoreState& core = ctx.core;
     Engine& engine = ctx.engine;
     std::array<PendingFunction, kPendingFunctionLimit> stack{};
@@ -75,9 +75,14 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
     bool waiting = false;
 
     // After a reset the current operator is 0, which the engine ignores: this
-    // only publishes the empty state.
-    int rc = enter_text(core, engine, u"");
-    if (rc != kSuccess) return rc;
+    // only publishes the empty state. Straight after a reset a leading "("
+    // publishes that same state with its own entry, so the empty one is left
+    // out there (every term of a sum or an integral starts so).
+    int rc = kSuccess;
+    if (!(after_reset && !toks.empty() && toks[0].is_op(Op::Open))) {
+        rc = enter_text(core, engine, u"");
+        if (rc != kSuccess) return rc;
+    }
 
     for (size_t i = 0; i < toks.size(); ++i) {
         const PipeToken& t = toks[i];
@@ -198,8 +203,15 @@ int evaluate_bracketed(PipelineContext& ctx, std::u16string_view expr, const cha
     text += u":O37";
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
 
-    reset_engine(ctx.core, ctx.engine);
-    int rc = walk_tokens(ctx, text);
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    return evaluate_split(ctx, toks, result);
+}
+
+int pipe::evaluate_split(PipelineContext& ctx, const std::vector<PipeToken>& toks, double& result,
+                         bool engine_reset) {
+    if (!engine_reset) reset_engine(ctx.core, ctx.engine);
+    int rc = walk_token_list(ctx, toks, true);
     result = ctx.engine.display.data[0];
     const int err = ctx.core.error_code;
     reset_engine(ctx.core, ctx.engine);

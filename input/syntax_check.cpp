@@ -154,8 +154,9 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
     }
     const std::u16string_view text = input.code;
     std::vector<PipeToken> local_tokens;
-    std::vector<PipeToken>& toks = ctx.scratch ? ctx.scratch->check_tokens : local_tokens;
-    split_tokens(text, toks);
+    std::vector<PipeToken>& own_tokens = ctx.scratch ? ctx.scratch->check_tokens : local_tokens;
+    if (!input.tokens) split_tokens(text, own_tokens);
+    const std::vector<PipeToken>& toks = input.tokens ? *input.tokens : own_tokens;
     // The construct checks read a working text; they only get a copy when a
     // construct is met, and the copy's positions are those of text.
     std::u16string work;

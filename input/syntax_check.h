@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/pipeline.h"
 
@@ -31,6 +32,8 @@ struct SyntaxCheckInput {
     int round_brackets = 0;    // bracket counters of the drawn code text
     int braces = 0;
     bool graphic_active = false;  // argument tokens are values there
+    // code's split (pipe::split_tokens), when the caller has made it.
+    const std::vector<pipe::PipeToken>* tokens = nullptr;
 };
 
 // Rule numbers of the check; kNoRule for the silent failures.

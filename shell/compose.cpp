@@ -46,15 +46,75 @@ void blend_box(Bitmap& target, ShellImpl& s, const Rect& box, std::u16string_vie
 
 void ShellImpl::present() { ScreenContext::present(screen_rect); }
 
+namespace {
+
+// A colour no drawing leaves: it marks a kept picture outside its area.
+constexpr Rgb kOutsideStrip = rgb(1, 2, 3);
+
+// Whether every pixel outside area still has the mark colour.
+bool only_drawn_in(const Bitmap& picture, const Rect& area) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const Rgb* row = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x)
+            if (!area.contains(x, y) && row[x] != kOutsideStrip) return false;
+    }
+    return true;
+}
+
+bool same_view(const PadView& a, const PadView& b) {
+    return a.pad == b.pad && a.page == b.page && a.data_mode == b.data_mode && a.run_mode == b.run_mode;
+}
+
+}  // namespace
+
 void ShellImpl::draw_status_line(Bitmap& target) {
     Rect strip{0, st.status_rect.top, width, st.status_rect.top + 14};
-    fill_rect(target, strip, kWhite);
     StatusSet set = status_items();
+    auto draw_items = [&](Bitmap& on, bool with_marks) {
+        fill_rect(on, strip, kWhite);
+        for (int i = 0; i < set.count; ++i) {
+            const StatusItem& it = set.items[i];
+            if (it.label.empty()) continue;
+            draw_label(on, it.label, it.rect, 5, 10, 700, kTextCentre | kTextVCentre, kBlack);
+            if (with_marks && it.marked) invert_rect(on, it.rect);
+        }
+    };
+    // The kept labels serve when the marks can be put on afterwards: no
+    // label drawn after a marked item overlaps it.
+    bool marks_after = true;
+    std::vector<std::pair<std::u16string, Rect>> labels;
+    labels.reserve(static_cast<size_t>(set.count));
     for (int i = 0; i < set.count; ++i) {
         const StatusItem& it = set.items[i];
         if (it.label.empty()) continue;
-        draw_label(target, it.label, it.rect, 5, 10, 700, kTextCentre | kTextVCentre, kBlack);
-        if (it.marked) invert_rect(target, it.rect);
+        labels.emplace_back(it.label, it.rect);
+        if (!it.marked) continue;
+        for (int j = i + 1; j < set.count; ++j) {
+            const Rect& r = set.items[j].rect;
+            if (!set.items[j].label.empty() && r.left < it.rect.right && it.rect.left < r.right &&
+                r.top < it.rect.bottom && it.rect.top < r.bottom)
+                marks_after = false;
+        }
+    }
+    StatusLabels& kept = status_labels;
+    if (kept.top != strip.top || kept.labels != labels || kept.picture.width() != target.width() ||
+        kept.picture.height() != target.height()) {
+        kept.top = strip.top;
+        kept.labels = std::move(labels);
+        kept.picture = Bitmap(target.width(), target.height());
+        fill_rect(kept.picture, kept.picture.bounds(), kOutsideStrip);
+        draw_items(kept.picture, false);
+        kept.inside = only_drawn_in(kept.picture, strip);
+    }
+    if (kept.inside && marks_after) {
+        copy_block(target, strip.left, strip.top, strip.width(), strip.height(), kept.picture, strip.left,
+                   strip.top);
+        for (int i = 0; i < set.count; ++i) {
+            const StatusItem& it = set.items[i];
+            if (!it.label.empty() && it.marked) invert_rect(target, it.rect);
+        }
+    } else {
+        draw_items(target, true);
     }
     // The frames of the four wide items come from the skin, whatever set shows.
     for (int i = 0; i < 4; ++i)
@@ -117,7 +177,7 @@ void ShellImpl::compose_screen() {
     }
     // The pad area comes from the background, then the keys.
     copy_block(screen, 0, 0, background);
-    paint_keypad(screen, renderer, pad_view(st, core_of(*calc)), colours, -1);
+    paint_raised_pad(screen);
     // Status line.
     draw_status_line(screen);
     // Input and result lines, into the display band.
@@ -143,6 +203,26 @@ void ShellImpl::compose_screen() {
     if (screens.menu->shown(*this)) screens.menu->compose(*this, false);
     if (core_of(*calc).error_code > 2) draw_error_box(screen);
     draw_dialogs();
+}
+
+void ShellImpl::paint_raised_pad(Bitmap& target) {
+    const PadView view = pad_view(st, core_of(*calc));
+    PadPicture& kept = pad_picture;
+    if (!kept.valid || !same_view(kept.view, view) || kept.colours != colours ||
+        kept.picture.width() != target.width() || kept.picture.height() != target.height()) {
+        kept.valid = true;
+        kept.view = view;
+        kept.colours = colours;
+        kept.picture = Bitmap(target.width(), target.height());
+        fill_rect(kept.picture, kept.picture.bounds(), kOutsideStrip);
+        paint_keypad(kept.picture, renderer, view, colours, -1);
+        kept.inside = only_drawn_in(kept.picture, kPadArea);
+    }
+    if (kept.inside)
+        copy_block(target, kPadArea.left, kPadArea.top, kPadArea.width(), kPadArea.height(), kept.picture,
+                   kPadArea.left, kPadArea.top);
+    else
+        paint_keypad(target, renderer, view, colours, -1);
 }
 
 void ShellImpl::show_screen() {

@@ -80,12 +80,11 @@ void ShellImpl::pen_down(int x, int y) {
     int key = keypad_pen_down(pad, pad_layout_of(calc->core), x, y);
     if (key > 0) {
         // The pressed key shows in its pressed face on the window until the
-        // pen lifts; the composed screen keeps the raised one.
+        // pen lifts; the composed screen keeps the raised one. Only its cell
+        // is painted: the rest of the pad is unchanged.
         Rect r = key_rect(pad_layout_of(calc->core), key);
         Bitmap& scratch = display;  // the display band is redrawn before its next use
-        copy_block(scratch, kPadArea.left, kPadArea.top, kPadArea.width(), kPadArea.height(), screen,
-                   kPadArea.left, kPadArea.top);
-        paint_keypad(scratch, renderer, pad_view(st, core_of(*calc)), colours, key);
+        paint_key_state(scratch, renderer, pad_view(st, core_of(*calc)), colours, key, true);
         copy_block(window, r.left, r.top, r.width(), r.height(), scratch, r.left, r.top);
         host.invalidate(r);
     }

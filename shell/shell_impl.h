@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/dialog.h"
+#include "keypad/keypad.h"
 #include "screens/screen.h"
 #include "platform/files.h"
 #include "skin/settings_file.h"
@@ -83,6 +84,26 @@ struct ShellImpl final : ScreenContext {
     void draw_display_band() override;
     void copy_input_scroll_marks();
     void draw_status_line(Bitmap& target);
+    // The status labels drawn on the white strip, kept while the labels and
+    // their places stay the same: drawing the texts is most of a fast redraw.
+    struct StatusLabels {
+        std::vector<std::pair<std::u16string, Rect>> labels;
+        int top = -1;
+        Bitmap picture;       // the whole screen's size; only the strip is used
+        bool inside = false;  // the drawing stayed within the strip
+    };
+    StatusLabels status_labels;
+    // The raised key pad of the last composition, kept while its view and
+    // colours stay the same; a composition then copies it.
+    struct PadPicture {
+        bool valid = false;
+        PadView view;
+        SkinColours colours{};
+        Bitmap picture;       // the whole screen's size; only the pad area is used
+        bool inside = false;  // the painting stayed within the pad area
+    };
+    PadPicture pad_picture;
+    void paint_raised_pad(Bitmap& target);
     void draw_help_box(Bitmap& target);
     void draw_error_box(Bitmap& target);
     void fast_redraw();

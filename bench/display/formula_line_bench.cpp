@@ -2,6 +2,8 @@
 // drawing of a full-looking line has to stay well inside a frame.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "display/formula_line.h"
 
 namespace zx {
@@ -29,7 +31,7 @@ void BM_InputLine40Tokens(benchmark::State& state) {
     for (auto _ : state) {
         renderer.line().tap_x = 120;
         renderer.draw_formula_line(0, screen, code, unused, kWhite, &cursor);
-        benchmark::DoNotOptimize(cursor);
+        benchmark::DoNotOptimize(std::as_const(cursor));
     }
 }
 BENCHMARK(BM_InputLine40Tokens)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 // Feeding the engine entry by entry, as the step run and the token walker do.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "engine/code_text.h"
 #include "engine/engine.h"
 #include "engine/number_text.h"
@@ -23,7 +25,7 @@ void BM_FeedTwoPlusThreeTimesFour(benchmark::State& state) {
         feed(core, engine, u"2", +Op::Plus);
         feed(core, engine, u"3", +Op::Times);
         feed(core, engine, u"4", +Op::Equals);
-        benchmark::DoNotOptimize(engine.display.data[0]);
+        benchmark::DoNotOptimize(std::as_const(engine.display.data[0]));
     }
 }
 BENCHMARK(BM_FeedTwoPlusThreeTimesFour);
@@ -51,7 +53,7 @@ void BM_ResetEngineAfterOneLevel(benchmark::State& state) {
     for (auto _ : state) {
         feed(core, engine, u"2", +Op::Plus);
         reset_engine(core, engine);
-        benchmark::DoNotOptimize(engine.levels[0].count);
+        benchmark::DoNotOptimize(std::as_const(engine.levels[0].count));
     }
 }
 BENCHMARK(BM_ResetEngineAfterOneLevel);
@@ -62,7 +64,7 @@ void BM_ResetEngineAfterAllLevels(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 1; i < kEngineLevels; ++i) feed(core, engine, u"", +Op::Open);
         reset_engine(core, engine);
-        benchmark::DoNotOptimize(engine.levels[0].count);
+        benchmark::DoNotOptimize(std::as_const(engine.levels[0].count));
     }
 }
 BENCHMARK(BM_ResetEngineAfterAllLevels);

@@ -2,6 +2,8 @@
 // distribution value, gamma, and a few core operations.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "numeric/arithmetic.h"
 #include "numeric/distributions.h"
 #include "numeric/operators.h"
@@ -14,7 +16,7 @@ void BM_InverseNormal975(benchmark::State& state) {
     for (auto _ : state) {
         double z = 0;
         inverse_distribution(st, z, static_cast<int>(Distribution::Normal), 0.975, 0.0, 1.0);
-        benchmark::DoNotOptimize(z);
+        benchmark::DoNotOptimize(std::as_const(z));
     }
 }
 BENCHMARK(BM_InverseNormal975)->Unit(benchmark::kMicrosecond);
@@ -24,7 +26,7 @@ void BM_InverseChiSquare(benchmark::State& state) {
     for (auto _ : state) {
         double z = 0;
         inverse_distribution(st, z, static_cast<int>(Distribution::ChiSquare), 0.95, 3.0, 0.0);
-        benchmark::DoNotOptimize(z);
+        benchmark::DoNotOptimize(std::as_const(z));
     }
 }
 BENCHMARK(BM_InverseChiSquare)->Unit(benchmark::kMicrosecond);
@@ -65,7 +67,7 @@ void BM_RealPowerOperator(benchmark::State& state) {
         Value right = zero_value();
         right.data[0] = 10.0;
         benchmark::DoNotOptimize(apply_operator(st, left, right));
-        benchmark::DoNotOptimize(left.data[0]);
+        benchmark::DoNotOptimize(std::as_const(left.data[0]));
     }
 }
 BENCHMARK(BM_RealPowerOperator);
@@ -79,7 +81,7 @@ void BM_ComplexAsin(benchmark::State& state) {
     for (auto _ : state) {
         Value dest = z;
         benchmark::DoNotOptimize(apply_function(st, dest, +Op::Asin, z));
-        benchmark::DoNotOptimize(dest.data[0]);
+        benchmark::DoNotOptimize(std::as_const(dest.data[0]));
     }
 }
 BENCHMARK(BM_ComplexAsin);
@@ -96,7 +98,7 @@ void BM_MatrixInverse5x5(benchmark::State& state) {
     for (auto _ : state) {
         Value v = m;
         benchmark::DoNotOptimize(apply_function(st, v, +Op::Inverse, v));
-        benchmark::DoNotOptimize(v.data[0]);
+        benchmark::DoNotOptimize(std::as_const(v.data[0]));
     }
 }
 BENCHMARK(BM_MatrixInverse5x5)->Unit(benchmark::kMicrosecond);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -48,6 +51,45 @@ TEST(ParseNumber, DecimalTextsAndNames) {
     core.memories[kAnsMemory].data[0] = 42.5;
     EXPECT_EQ(parse_number(core, u"Ans", 0), 42.5);
     EXPECT_EQ(parse_number(core, u"Ans2", 0), 0.0);
+}
+
+// Decimal texts read as the correctly rounded double, bit for bit: numbers
+// of up to 15 digits take a short way, longer ones and exponents the full
+// conversion. Random digit strings with the point anywhere, signed, and the
+// number texts the formatting writes at every precision.
+TEST(ParseNumber, DecimalTextsRoundAsTheFullConversion) {
+    std::mt19937_64 random(1225);
+    std::vector<std::string> texts = {"0.1", "-0.0", "0.", "123456789012345", "1234567890123456",
+                                      "0.000000000000001", "9007199254740993", "999999999999999.9"};
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 18);
+        std::string t = random() % 3 == 0 ? "-" : "";
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) t += '.';
+            t += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(t);
+    }
+    CoreState core;
+    for (int precision = 0; precision <= 14; ++precision) {
+        core.precision = precision;
+        for (int i = 0; i < 2000; ++i) {
+            const double x = std::ldexp(static_cast<double>(random() >> 11), -53) *
+                             std::pow(10.0, static_cast<int>(random() % 24) - 8);
+            const std::u16string text = format_number(core, random() % 2 ? x : -x, 2);
+            texts.emplace_back(text.begin(), text.end());
+        }
+    }
+    for (const std::string& t : texts) {
+        double expected = 0.0;
+        std::from_chars(t.data(), t.data() + t.size(), expected);
+        const double got = parse_number(core, std::u16string(t.begin(), t.end()), 0);
+        uint64_t a = 0, b = 0;
+        std::memcpy(&a, &expected, sizeof a);
+        std::memcpy(&b, &got, sizeof b);
+        ASSERT_EQ(a, b) << t;
+    }
 }
 
 TEST(ParseNumber, BasesAsThirtyTwoBitWords) {
@@ -134,7 +176,11 @@ TEST(FormatNumber, DecimalFormsArePrintfsDigits) {
                                   -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN(),
                                   -std::numeric_limits<double>::quiet_NaN()};
-    for (int i = 0; i < 1500; ++i) {
+    // ZX_FORMAT_ROUNDS=1000000 compares three million values (a long run, for
+    // a change of the formatting); the suite runs 1500 rounds.
+    const char* rounds_env = std::getenv("ZX_FORMAT_ROUNDS");
+    const long rounds = rounds_env ? std::strtol(rounds_env, nullptr, 10) : 1500;
+    for (long i = 0; i < rounds; ++i) {
         uint64_t bits = random();
         double any;
         std::memcpy(&any, &bits, sizeof any);

@@ -183,18 +183,32 @@ TEST_F(PadPaint, PressedKeyLooksDifferent) {
     EXPECT_GT(changed, 100);
     EXPECT_EQ(elsewhere, 0);
     // One key drawn pressed over the raised pad gives the same picture, and
-    // drawn raised again gives the raised pad back.
-    for (PadView w : {v, PadView{PadLayout::Scientific, 2, DataMode::Dec, 0}}) {
-        for (int key : {8, 26, 60, 83}) {
-            if (key_rect(w.pad, key).empty()) continue;
+    // drawn raised again gives the raised cell back (a lowered label may
+    // touch the row below the cell; only the cell goes to the window). The
+    // pen-down paints only the pressed key's cell: every key of every pad
+    // and page.
+    std::vector<PadView> views = {v, {PadLayout::Simple, 0, DataMode::Dec, 1}, {PadLayout::Base, 0, DataMode::Hex, 1}};
+    for (int page = 0; page < 8; ++page)
+        views.push_back({PadLayout::Scientific, page, page == 7 ? DataMode::Mtx : DataMode::Dec, 0});
+    auto same_cell = [](const Bitmap& a, const Bitmap& b, const Rect& cell) {
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) return false;
+        return true;
+    };
+    for (PadView w : views) {
+        for (int key = 1; key <= static_cast<int>(pad_keys(w.pad).size()); ++key) {
+            const Rect cell = key_rect(w.pad, key);
+            if (cell.empty()) continue;
             paint_keypad(screen, renderer, w, kColours, key);
             Bitmap pressed = screen;
             paint_keypad(screen, renderer, w, kColours, -1);
             Bitmap raised = screen;
             paint_key_state(screen, renderer, w, kColours, key, true);
-            EXPECT_TRUE(screen == pressed) << key;
+            EXPECT_TRUE(screen == pressed) << "pad " << static_cast<int>(w.pad) << " page " << w.page << " key " << key;
             paint_key_state(screen, renderer, w, kColours, key, false);
-            EXPECT_TRUE(screen == raised) << key;
+            EXPECT_TRUE(same_cell(screen, raised, cell))
+                << "pad " << static_cast<int>(w.pad) << " page " << w.page << " key " << key;
         }
     }
 }
