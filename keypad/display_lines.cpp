@@ -10,8 +10,9 @@
 //  - A text that does not fit one line goes onto two (complex) or three
 //    (vector) lines; "fits" counts characters against the line's width
 //    divided by the font width, as the handheld did.
-//  - A decimal result wider than the line is drawn in the exponent form
-//    (the text line itself keeps the fixed form).
+//  - A decimal result, vector component or complex part wider than its
+//    line is drawn in the exponent form (the text line and value_text keep
+//    the fixed form).
 //  - A matrix result is shown as a table of its rows in the result area,
 //    which matrix mode leaves free (its status line moves below it); a
 //    matrix too large for a table there is shown as its one-line text.
@@ -157,9 +158,21 @@ ResultLine result_line_layout(const Calculator& calc, const ShellState&,
             if (core.angle_unit() != AngleUnit::Rad) need += 3;
             if (need <= per_line) {
                 add(t.line1 + t.line2, kResultArea, right);
-            } else {
+            } else if (last.value_type() != ValueType::ComplexRect &&
+                       last.value_type() != ValueType::ComplexPolar) {
                 add(t.line1, kComplexRects[0], right);
                 add(t.line2, kComplexRects[1], right);
+            } else {
+                // A line each; a part too wide for its line in the exponent form.
+                const ComplexLines lines = complex_lines(core, last, false);
+                for (int i = 0; i < 2; ++i) {
+                    const ComplexLine& l = lines.line[i];
+                    const int room = kComplexRects[i].width() - measure_markup(l.lead, context, metrics) -
+                                     measure_markup(l.tail, context, metrics);
+                    const std::u16string number =
+                        l.fixed ? fitting_number(core, l.number, l.text, context, metrics, room) : l.text;
+                    add(l.lead + number + l.tail, kComplexRects[i], right);
+                }
             }
             return out;
         }

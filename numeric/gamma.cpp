@@ -1,8 +1,12 @@
 // The gamma and beta functions and the Gauss-Legendre nodes.
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include <boost/math/special_functions/beta.hpp>
+#include <boost/math/special_functions/cos_pi.hpp>
 #include <boost/math/special_functions/gamma.hpp>
+#include <boost/math/special_functions/sin_pi.hpp>
 
 #include "numeric/distributions.h"
 #include "numeric/no_errors_policy.h"
@@ -41,11 +45,39 @@ double gamma_fn(double x) {
     return boost::math::tgamma(x, NoErrors());
 }
 
+namespace {
+
+bool is_pole(double x) { return x <= 0.0 && x == std::floor(x); }
+
+double cot_pi(double x) { return boost::math::cos_pi(x, NoErrors()) / boost::math::sin_pi(x, NoErrors()); }
+
+}  // namespace
+
 double beta_fn(double p, double q) {
     // For positive arguments the library computes the quotient without its
     // three gammas, so B(200, 200) does not become inf / inf.
     if (p > 0.0 && q > 0.0) return boost::math::beta(p, q, NoErrors());
-    return gamma_fn(p) * gamma_fn(q) / gamma_fn(p + q);
+    if (!std::isfinite(p) || !std::isfinite(q) || is_pole(p) || is_pole(q))
+        return gamma_fn(p) * gamma_fn(q) / gamma_fn(p + q);
+    // A negative argument that is no integer: the reflection
+    // gamma(x) gamma(1 - x) = pi / sin(pi x) turns each negative gamma into
+    // one of a positive argument, and the quotient left is a beta of positive
+    // arguments, so no gamma is formed that would overflow or vanish
+    // (B(-5.7e10 - 0.5, 2) is 1 / (p (p + 1))). The sines are taken of p and
+    // q themselves, as p + q loses their fractions when p is large.
+    if (p > 0.0) std::swap(p, q);  // p < 0 from here on
+    const double s = p + q;
+    if (is_pole(s)) return 0.0;
+    using boost::math::beta;
+    using boost::math::sin_pi;
+    constexpr double pi = std::numbers::pi;
+    if (q < 0.0)  // B = pi (cot pi p + cot pi q) / ((1 - p - q) B(1 - p, 1 - q))
+        return pi * (cot_pi(p) + cot_pi(q)) / ((1.0 - s) * beta(1.0 - p, 1.0 - q, NoErrors()));
+    if (s > 0.0)  // B = pi / (sin(pi p) q B(1 - p, p + q))
+        return pi / (sin_pi(p, NoErrors()) * q * beta(1.0 - p, s, NoErrors()));
+    // q > 0 > p + q: B = B(q, 1 - p - q) sin(pi (p + q)) / sin(pi p)
+    const double ratio = boost::math::cos_pi(q, NoErrors()) + cot_pi(p) * sin_pi(q, NoErrors());
+    return beta(q, 1.0 - s, NoErrors()) * ratio;
 }
 
 }  // namespace zx

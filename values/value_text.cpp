@@ -41,35 +41,12 @@ std::u16string degrees_minutes_seconds(double angle) {
 }
 
 void complex_text(const CoreState& core, const Value& v, bool with_tag, Value* current_result, ValueText& out) {
-    std::u16string opening = with_tag ? u"Cpl(" : u"(";
-    double theta = to_radians(static_cast<AngleUnit>(v.unit), v.data[1]);
-    if (core.settings[kSetComplexDisplay] != 1) {
-        double x = v.data[0] * std::cos(theta);
-        double y = v.data[0] * std::sin(theta);
-        out.line1 = opening + decimal(core, x);
-        out.line2 = y >= 0.0 ? u"+j" + decimal(core, y) : u"-j" + decimal(core, -y);
-        out.line2 += u')';
-        if (current_result) current_result->set_type(ValueType::ComplexRect);
-        return;
-    }
-    out.line1 = opening + decimal(core, v.data[0]);
-    double angle = from_radians(core.angle_unit(), theta);
-    out.line2 = u":G40:S";
-    switch (core.angle_unit()) {
-        case AngleUnit::Deg:
-            out.line2 += degrees_minutes_seconds(angle);
-            out.line2 += u')';
-            break;
-        case AngleUnit::Grad:
-            out.line2 += decimal(core, angle);
-            out.line2 += u"\u00b0)";
-            break;
-        default:
-            out.line2 += decimal(core, angle);
-            out.line2 += u')';
-            break;
-    }
-    if (current_result) current_result->set_type(ValueType::ComplexPolar);
+    const ComplexLines lines = complex_lines(core, v, with_tag);
+    out.line1 = lines.line[0].joined();
+    out.line2 = lines.line[1].joined();
+    if (current_result)
+        current_result->set_type(core.settings[kSetComplexDisplay] != 1 ? ValueType::ComplexRect
+                                                                          : ValueType::ComplexPolar);
 }
 
 void matrix_text(const CoreState& core, const Value& v, bool with_tag, ValueText& out) {
@@ -96,6 +73,44 @@ void cut_line(std::u16string& line) {
 }
 
 }  // namespace
+
+ComplexLines complex_lines(const CoreState& core, const Value& v, bool with_tag) {
+    ComplexLines out;
+    ComplexLine& first = out.line[0];
+    ComplexLine& second = out.line[1];
+    first.lead = with_tag ? u"Cpl(" : u"(";
+    second.tail = u")";
+    double theta = to_radians(static_cast<AngleUnit>(v.unit), v.data[1]);
+    if (core.settings[kSetComplexDisplay] != 1) {
+        double x = v.data[0] * std::cos(theta);
+        double y = v.data[0] * std::sin(theta);
+        first.number = x;
+        first.text = decimal(core, x);
+        second.lead = y >= 0.0 ? u"+j" : u"-j";
+        second.number = y >= 0.0 ? y : -y;
+        second.text = decimal(core, second.number);
+        return out;
+    }
+    first.number = v.data[0];
+    first.text = decimal(core, v.data[0]);
+    double angle = from_radians(core.angle_unit(), theta);
+    second.lead = u":G40:S";
+    second.number = angle;
+    switch (core.angle_unit()) {
+        case AngleUnit::Deg:
+            second.text = degrees_minutes_seconds(angle);
+            second.fixed = false;
+            break;
+        case AngleUnit::Grad:
+            second.text = decimal(core, angle);
+            second.tail = u"\u00b0)";
+            break;
+        default:
+            second.text = decimal(core, angle);
+            break;
+    }
+    return out;
+}
 
 ValueText value_text(const CoreState& core, const Value& v, bool with_tag, Value* current_result) {
     ValueText out;

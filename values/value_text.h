@@ -33,6 +33,24 @@ struct ValueText {
 // ComplexRect or ComplexPolar, following the complex display setting.
 ValueText value_text(const CoreState& core, const Value& v, bool with_tag, Value* current_result = nullptr);
 
+// The two lines of a complex value as value_text writes them, each one a
+// lead ("(", "+j", the angle glyph), a number and a tail (")", "°)"), so
+// that a display can write a number in another form. `fixed` is false
+// where the text is not the decimal form of `number` (degrees, minutes and
+// seconds).
+struct ComplexLine {
+    std::u16string lead;
+    double number = 0.0;
+    std::u16string text;
+    std::u16string tail;
+    bool fixed = true;
+    std::u16string joined() const { return lead + text + tail; }
+};
+struct ComplexLines {
+    ComplexLine line[2];
+};
+ComplexLines complex_lines(const CoreState& core, const Value& v, bool with_tag);
+
 // The one-line text of memory n (0..10) without tag; empty for other n.
 std::u16string memory_text(const CoreState& core, int n);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,42 @@ TEST_F(Panels, ResultTooWideForTheLineShowsInExponentForm) {
     v.data[0] = std::ldexp(1.0, 200), v.data[1] = -2.5, v.data[2] = 3;
     EXPECT_EQ(texts(result_line_layout(calc, shell, pad, renderer)),
               (std::vector<std::u16string>{u" i1.60694e+60", u"-j2.5", u"+k3"}));
+    // Complex parts, a line each, the same way; the degrees, minutes and
+    // seconds of an angle stay.
+    struct ComplexCase {
+        PadLayout pad_layout;
+        int display;  // 0 a+jb, 1 polar
+        AngleUnit unit;
+        int precision;
+        double modulus, angle;  // the angle in `unit`
+        std::vector<std::u16string> shown;
+    };
+    const ComplexCase complex_cases[] = {
+        {PadLayout::Scientific, 0, AngleUnit::Rad, 5, std::ldexp(1.0, 200), 0.0, {u"(1.60694e+60", u"+j0)"}},
+        {PadLayout::Scientific, 0, AngleUnit::Rad, 5, -1e300, std::numbers::pi,
+         {u"(1.00000e+300", u"-j1.22465e+284)"}},
+        {PadLayout::Scientific, 1, AngleUnit::Rad, 5, std::ldexp(1.0, 200), 0.5, {u"(1.60694e+60", u":G40:S0.5)"}},
+        {PadLayout::Scientific, 1, AngleUnit::Deg, 5, 1e300, 30.0, {u"(1.00000e+300", u":G40:S30\u00b00'0\")"}},
+        {PadLayout::Scientific, 1, AngleUnit::Grad, 3, 1e300, 1e30, {u"(1.000e+300", u":G40:S1.000e+30\u00b0)"}},
+        {PadLayout::Scientific, 1, AngleUnit::Deg, 5, 1234567.125, 30.0, {u"(1234567.125", u":G40:S30\u00b00'0\")"}},
+        {PadLayout::Simple, 1, AngleUnit::Rad, 14, -1e300, 0.5, {u"(-1.00000000000000e+300", u":G40:S0.5)"}},
+    };
+    for (const ComplexCase& c : complex_cases) {
+        use(c.pad_layout, 0, DataMode::Cpl);
+        calc.core.precision = c.precision;
+        calc.core.settings[kSetComplexDisplay] = c.display;
+        calc.core.settings[kSetAngleUnit] = static_cast<int32_t>(c.unit);
+        v = zero_value();
+        v.set_type(c.display == 1 ? ValueType::ComplexPolar : ValueType::ComplexRect);
+        v.unit = static_cast<int32_t>(c.unit);
+        v.data[0] = c.modulus, v.data[1] = c.angle;
+        const ResultLine shown = result_line_layout(calc, shell, pad, renderer);
+        EXPECT_EQ(texts(shown), c.shown) << c.modulus;
+        for (const ResultPiece& piece : shown.pieces)
+            EXPECT_LE(measure_markup(piece.text, MarkupContext{shown.font_width, shown.font_height, 400, 0.75},
+                                     renderer),
+                      piece.rect.width());
+    }
     // A number being typed in the step run is shown as typed.
     use(PadLayout::Simple, 1);
     keys({u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"0", u"1", u"2", u"3", u"4", u"5",

@@ -53,15 +53,47 @@ TEST(GammaFn, HugeArgumentsAreInfiniteWithoutWalkingTheChain) {
     EXPECT_TRUE(std::signbit(gamma_fn(-200.5)));
     EXPECT_FALSE(std::signbit(gamma_fn(-201.5)));
     EXPECT_TRUE(std::isnan(gamma_fn(-HUGE_VAL)));
-    // Through the three gammas this is 0 / 0; the sanitizer build checks
-    // that it gets there without undefined behaviour.
-    EXPECT_TRUE(std::isnan(beta_fn(-5.7e10 - 0.5, 2.0)));
 }
 
 TEST(BetaFn, ProductOfGammas) {
     EXPECT_NEAR(beta_fn(2.0, 3.0), 1.0 / 12.0, 1e-15);
     EXPECT_NEAR(beta_fn(0.5, 0.5), kPi, 1e-14);
     EXPECT_NEAR(beta_fn(200.0, 200.0) / 9.7132172476111817981e-122, 1.0, 1e-14);  // gammas beyond the range
+}
+
+// A negative argument that is no integer, also where its gamma is far beyond
+// the double range (as 0 / 0 it was not a number); the poles stay infinite
+// and a pole of the sum makes 0.
+TEST(BetaFn, NegativeArguments) {
+    const double big = -5.7e10 - 0.5, low = -200.5;
+    const struct {
+        double p, q, beta;
+    } cases[] = {
+        {-0.5, 2.0, -4.0},
+        {2.0, -0.5, -4.0},
+        {big, 2.0, 1.0 / (big * (big + 1.0))},  // about 3.1e-22
+        {low, 3.0, 2.0 / (low * (low + 1.0) * (low + 2.0))},
+        {-1.5, -0.25, std::tgamma(-1.5) * std::tgamma(-0.25) / std::tgamma(-1.75)},
+        {-2.25, 1.5, std::tgamma(-2.25) * std::tgamma(1.5) / std::tgamma(-0.75)},
+        {-0.5, 0.5, 0.0},
+        {-0.5, -0.5, 0.0},
+    };
+    for (const auto& c : cases) {
+        const double b = beta_fn(c.p, c.q);
+        if (c.beta == 0.0) EXPECT_EQ(b, 0.0) << c.p << ", " << c.q;
+        else EXPECT_NEAR(b / c.beta, 1.0, 1e-13) << c.p << ", " << c.q;
+    }
+    // Far from the exact cases: p B(p, q) = (p + q) B(p + 1, q).
+    const struct {
+        double p, q;
+    } far[] = {{-300.25, -0.5}, {-1e5 - 0.5, 0.25}, {-1e5 - 0.25, 1e5 + 0.5}};
+    for (const auto& c : far) {
+        const double b = beta_fn(c.p, c.q);
+        EXPECT_TRUE(std::isfinite(b) && b != 0.0) << c.p << ", " << c.q << ": " << b;
+        EXPECT_NEAR(c.p * b / ((c.p + c.q) * beta_fn(c.p + 1.0, c.q)), 1.0, 1e-11) << c.p << ", " << c.q;
+    }
+    EXPECT_TRUE(std::isinf(beta_fn(-2.0, 0.5)));
+    EXPECT_TRUE(std::isinf(beta_fn(0.5, -3.0)));
 }
 
 TEST(Density, Examples) {
