@@ -28,12 +28,28 @@ constexpr int kFieldCells[4] = {2, 5, 6, 7};
 constexpr int kArrowBack = 20;
 constexpr int kArrowForward = 21;
 
+// The choosers' labels (kinds 2 and 3) are the list's own names, drawn as
+// they stand, as the window's cells show them: a name is never read as
+// markup. The add popup's two entries are ordinary labels (kind 0).
+constexpr int kKindSubListNames = 2;
+constexpr int kKindItemNames = 3;
+
 // The popup of a cell opens just below it, left edge at the cell's left,
 // moved left as far as needed to stay on the screen.
-void open_cell_popup(ScreenContext& s, int cell, const std::vector<std::u16string>& items, int w) {
+
+void open_cell_popup(ScreenContext& s, int cell, const std::vector<std::u16string>& items, int w, int kind) {
     Rect c = list_cell_rect(s.st.list_window.edit, cell);
     int x = std::max(0, std::min(c.left, s.width - (w + 38)));
-    open_plain_popup(s, items, 50, x, c.bottom + 14, 0, w);
+    if (kind == 0) {
+        open_plain_popup(s, items, 50, x, c.bottom + 14, 0, w);
+        return;
+    }
+    open_popup(s.st, s.host, items, {}, 50, x, c.bottom + 14, kind, w);
+    Font label_font = s.fonts.font(FontRequest{5, 10, 400});
+    render_popup_items(s.popup_bitmaps, s.st.popup,
+                       [&s, label_font](Bitmap& strip, const std::u16string& name, const Rect& row, bool) {
+                           s.fonts.draw_text(strip, label_font, name, row, kTextVCentre, kBlack);
+                       });
 }
 
 // Loads the selected field's text into the input line and points the keys
@@ -259,7 +275,7 @@ public:
             case kPopupSubLists: {
                 std::vector<std::u16string> names;
                 for (const SubList& sub : list.sub_lists) names.push_back(sub.name);
-                open_cell_popup(s, 1, names, kChooserWidth);
+                open_cell_popup(s, 1, names, kChooserWidth, kKindSubListNames);
                 return true;
             }
             case kPopupItems: {
@@ -269,10 +285,10 @@ public:
                     const SubList& sl = list.sub_lists[static_cast<std::size_t>(sub)];
                     for (int i = 0; i < sub_list_size(sl); ++i) names.push_back(item_field(list, 0, item_number_at(sl, i)));
                 }
-                open_cell_popup(s, 3, names, kItemChooserWidth);
+                open_cell_popup(s, 3, names, kItemChooserWidth, kKindItemNames);
                 return true;
             }
-            case kPopupAddToList: open_cell_popup(s, 4, {u"Add List", u"Add Item"}, kChooserWidth); return true;
+            case kPopupAddToList: open_cell_popup(s, 4, {u"Add List", u"Add Item"}, kChooserWidth, 0); return true;
             default: return false;
         }
     }
