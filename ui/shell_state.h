@@ -45,7 +45,8 @@ enum class PadLayout : int32_t { Simple = 0, Scientific = 1, Base = 2 };
 
 // Which panel took the last pen-down (acted on at pen-up).
 enum class PanelId : int32_t {
-    None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4, ListWindow = 5, Plot = 6, Table = 7
+    None = 0, StatusLine = 1, RecordPanel = 2, BasePanel = 3, MemoryPanel = 4, ListWindow = 5, Plot = 6, Table = 7,
+    MatrixGrid = 8
 };
 
 // Popup ids: what a choice in the popup list does. 0 means no popup.
@@ -141,6 +142,7 @@ struct ShellState {
 
     // The five scroll-arrow pairs, tested in this order at pen-down.
     bool matrix_row_arrows = false;
+    int matrix_first_row = 0;       // first visible row of the matrix result's grid
     bool toggle_pair_arrows = false;
     bool table_arrows = false;
     bool input_line_arrows = false;

@@ -1,5 +1,8 @@
 #include "screens/scientific/scientific_screen.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/calculator.h"
 #include "core/data_type.h"
 #include "numeric/operators.h"
@@ -7,6 +10,9 @@
 #include "screens/common/calc_bridge.h"
 #include "screens/common/popup_items.h"
 #include "screens/list_window/list_window.h"
+#include "screens/table/table_draw.h"
+#include "screens/table/table_record.h"
+#include "table/table_print.h"
 #include "ui/timer_ids.h"
 
 namespace zx {
@@ -52,6 +58,55 @@ void choose_data_type(ScreenContext& s, int k) {
         return;
     }
     set_data_type(s, k);
+}
+
+// The matrix result in the table grid, with the row arrows at its right edge:
+// ":G60" back towards the first row, ":G61" on towards the last.
+constexpr Rect kResultArea{10, 14, 225, 68};
+constexpr Rect kMatrixGrid{10, 14, 210, 67};
+constexpr Rect kRowBack{210, 14, 225, 41};
+constexpr Rect kRowOn{210, 41, 225, 68};
+
+// Shown while the data mode is matrix and its grid view is on, once the
+// first row of the result is complete.
+bool matrix_grid_shown(const ScreenContext& s) {
+    const CoreState& core = s.calc->core;
+    const Value& m = s.calc->engine.last_result;
+    return s.st.calc_mode == CalcMode::Scientific && !s.st.statistic_input &&
+           core.data_mode() == DataMode::Mtx && core.settings[kSetView] == 1 &&
+           m.value_type() == ValueType::Matrix && m.cols > 0 && m.index >= m.cols;
+}
+
+// The table of the result, rebuilt on every use: element k in row k div cols
+// and column k mod cols, for the completed rows only.
+bool matrix_grid(ScreenContext& s, TableState& t) {
+    if (!matrix_grid_shown(s)) return false;
+    Value m = s.calc->engine.last_result;
+    m.rows = std::clamp(m.index, 0, kValueElements) / m.cols;
+    if (!fill_from_matrix(*s.calc, t, m)) return false;
+    // A result cannot grow: no "new" row or column to tap.
+    for (int k = 0; k <= t.cols + 1; ++k) t.set_cell(t.rows + 1, k, u"");
+    for (int i = 0; i <= t.rows + 1; ++i) t.set_cell(i, t.cols + 1, u"");
+    t.first_visible_row = std::clamp(s.st.matrix_first_row, 0, t.rows - 1);
+    return true;
+}
+
+void draw_row_arrow(ScreenContext& s, const Rect& r, std::u16string_view glyph) {
+    fill_rect(s.display, r, rgb(212, 208, 200));
+    fill_rect(s.display, Rect{r.left, r.top, r.right, r.top + 1}, kWhite);
+    fill_rect(s.display, Rect{r.left, r.top, r.left + 1, r.bottom}, kWhite);
+    fill_rect(s.display, Rect{r.left, r.bottom - 1, r.right, r.bottom}, rgb(128, 128, 128));
+    fill_rect(s.display, Rect{r.right - 1, r.top, r.right, r.bottom}, rgb(128, 128, 128));
+    s.draw_label(s.display, glyph, r, 5, 10, 700, kTextCentre | kTextVCentre, kBlack);
+}
+
+void draw_matrix_grid(ScreenContext& s) {
+    TableRecord shown;
+    if (!matrix_grid(s, shown.table)) return;
+    apply_block(s.display, kResultArea, RasterOp::Whiteness);
+    draw_grid_in(s, shown, s.display, kMatrixGrid);
+    draw_row_arrow(s, kRowBack, u":G60");
+    draw_row_arrow(s, kRowOn, u":G61");
 }
 
 void set_shown_angle_unit(ScreenContext& s, int u) {
@@ -106,6 +161,44 @@ public:
     }
     void draw_display(ScreenContext& s) override {
         draw_display_lines(s.display, s.renderer, *s.calc, s.st, s.pad);
+        draw_matrix_grid(s);
+    }
+    bool pen_down(ScreenContext& s, int x, int y) override {
+        if (!matrix_grid_shown(s) || !kResultArea.contains(x, y) || x < kRowBack.left) return false;
+        s.st.hit_rect = kRowBack.contains(x, y) ? kRowBack : kRowOn;
+        s.st.panel_id = PanelId::MatrixGrid;
+        copy_block(s.window, s.st.hit_rect.left, s.st.hit_rect.top, s.st.hit_rect.width(),
+                   s.st.hit_rect.height(), s.screen, s.st.hit_rect.left, s.st.hit_rect.top);
+        invert_rect(s.window, s.st.hit_rect);
+        s.host.invalidate(s.st.hit_rect);
+        return true;
+    }
+    bool pen_up(ScreenContext& s, int x, int y) override {
+        TableRecord shown;
+        if (!matrix_grid(s, shown.table)) return false;
+        const int last = shown.table.rows - 1;
+        int& first = s.st.matrix_first_row;
+        first = std::clamp(first, 0, last);
+        if (kRowBack.contains(x, y)) first = std::max(first - 1, 0);
+        else if (kRowOn.contains(x, y)) first = std::min(first + 1, last);
+        return false;
+    }
+    bool report(ScreenContext& s, const std::string& what, std::string& line) override {
+        TableRecord shown;
+        if ((what != "table" && what != "view" && what.rfind("cell ", 0) != 0) || !matrix_grid(s, shown.table))
+            return false;
+        const TableState& t = shown.table;
+        if (what == "table") {
+            line = print_table(t);
+        } else if (what == "view") {
+            line = "view: row=" + std::to_string(t.first_visible_row) + " col=0 input=" +
+                   std::to_string(static_cast<int>(t.input_mode)) + " shown=1";
+        } else {
+            int row = 0, col = 0;
+            if (std::sscanf(what.c_str() + 5, "%d %d", &row, &col) != 2) return false;
+            line = print_cell(t, row, col);
+        }
+        return true;
     }
     bool open_popup(ScreenContext& s, int id) override {
         switch (id) {

@@ -82,13 +82,13 @@ void draw_bar(Bitmap& b, ScrollBar& bar) {
     if (bar.total >= bar.visible_lines && bar.thumb_length > 0) raised(b, bar_rect(bar.thumb), kFaceColour);
 }
 
-void lay_out_rows(TableRecord& r) {
+void lay_out_rows(TableRecord& r, const Rect& area) {
     const TableState& t = r.table;
     GridLayout& g = r.grid;
     g.row_count = 0;
     const int last_row = t.rows + 1;
-    const int bottom = kTableGrid.bottom - kStripHeight;
-    int y = kTableGrid.top;
+    const int bottom = area.bottom;
+    int y = area.top;
     for (int i = 0; i <= last_row && g.row_count < GridLayout::kMaxShown; i = i == 0 ? t.first_visible_row + 1 : i + 1) {
         if (y + kTableRowHeight > bottom) break;
         g.row_index[static_cast<size_t>(g.row_count++)] = i;
@@ -96,13 +96,13 @@ void lay_out_rows(TableRecord& r) {
     }
 }
 
-void lay_out_cols(ScreenContext& s, TableRecord& r, Font normal, Font bold) {
+void lay_out_cols(ScreenContext& s, TableRecord& r, const Rect& area, Font normal, Font bold) {
     const TableState& t = r.table;
     GridLayout& g = r.grid;
     g.col_count = 0;
-    int x = kTableGrid.left;
+    int x = area.left;
     for (int k = 0; k <= t.cols + 1 && g.col_count < GridLayout::kMaxShown; k = k == 0 ? t.first_visible_col + 1 : k + 1) {
-        if (x >= kTableGrid.right) break;
+        if (x >= area.right) break;
         int widest = 0;
         for (int n = 0; n < g.row_count; ++n) {
             const int row = g.row_index[static_cast<size_t>(n)];
@@ -116,19 +116,19 @@ void lay_out_cols(ScreenContext& s, TableRecord& r, Font normal, Font bold) {
         ++g.col_count;
         x += std::max(widest, kNarrowest) + 10;
     }
-    g.col_x[static_cast<size_t>(g.col_count)] = std::min(x, kTableGrid.right);
+    g.col_x[static_cast<size_t>(g.col_count)] = std::min(x, area.right);
 }
 
-void draw_cells(ScreenContext& s, TableRecord& r, Bitmap& b, Font normal, Font bold) {
+void draw_cells(ScreenContext& s, TableRecord& r, Bitmap& b, const Rect& area, Font normal, Font bold) {
     const TableState& t = r.table;
     const GridLayout& g = r.grid;
     for (int n = 0; n < g.row_count; ++n) {
         const int row = g.row_index[static_cast<size_t>(n)];
-        const int top = kTableGrid.top + n * kTableRowHeight;
+        const int top = area.top + n * kTableRowHeight;
         for (int m = 0; m < g.col_count; ++m) {
             const int col = g.col_index[static_cast<size_t>(m)];
             const Rect cell{g.col_x[static_cast<size_t>(m)], top,
-                            std::min(g.col_x[static_cast<size_t>(m) + 1], kTableGrid.right), top + kTableRowHeight};
+                            std::min(g.col_x[static_cast<size_t>(m) + 1], area.right), top + kTableRowHeight};
             Rgb fill = kCellFill;
             Rgb ink = kBlack;
             if (t.show_positions && has_placement(t, row, col)) {
@@ -233,9 +233,10 @@ void draw_table_panel(ScreenContext& s, TableRecord& r, Bitmap& b) {
     fill_rect(b, kTableGrid, kGridGrey);
     const Font normal = s.fonts.font(FontRequest{5, 10, 400});
     const Font bold = s.fonts.font(FontRequest{5, 10, 700});
-    lay_out_rows(r);
-    lay_out_cols(s, r, normal, bold);
-    draw_cells(s, r, b, normal, bold);
+    const Rect rows_area{kTableGrid.left, kTableGrid.top, kTableGrid.right, kTableGrid.bottom - kStripHeight};
+    lay_out_rows(r, rows_area);
+    lay_out_cols(s, r, rows_area, normal, bold);
+    draw_cells(s, r, b, rows_area, normal, bold);
     draw_strip(s, r, b);
     // While the thumb is dragged it stays where the pen put it; otherwise
     // the bar follows the first visible row, keeping the part the pen holds.
@@ -246,6 +247,15 @@ void draw_table_panel(ScreenContext& s, TableRecord& r, Bitmap& b) {
     }
     draw_bar(b, r.bar);
     draw_buttons(s, r, b);
+}
+
+void draw_grid_in(ScreenContext& s, TableRecord& r, Bitmap& b, const Rect& area) {
+    fill_rect(b, area, kGridGrey);
+    const Font normal = s.fonts.font(FontRequest{5, 10, 400});
+    const Font bold = s.fonts.font(FontRequest{5, 10, 700});
+    lay_out_rows(r, area);
+    lay_out_cols(s, r, area, normal, bold);
+    draw_cells(s, r, b, area, normal, bold);
 }
 
 }  // namespace zx

@@ -36,6 +36,10 @@ std::u16string table_button_label(const TableRecord& r, int b);
 // The whole panel into `target`.
 void draw_table_panel(ScreenContext& s, TableRecord& r, Bitmap& target);
 
+// The cells alone (no strip, bar or buttons), laid out in `area` from the
+// record's first visible row and column; the layout is kept in the record.
+void draw_grid_in(ScreenContext& s, TableRecord& r, Bitmap& target, const Rect& area);
+
 // The rectangle of the cell (row, col) as last drawn (empty when not shown).
 Rect shown_cell_rect(const TableRecord& r, int row, int col);
 
