@@ -132,33 +132,7 @@ public:
     StatusSet status_items(const ScreenContext& s) const override {
         return scientific_status_items(s.st, s.calc->core);
     }
-    void status_item(ScreenContext& s, int item) override {
-        CoreState& core = s.calc->core;
-        bool step = core.settings[kSetRunMode] == 1;
-        switch (item) {
-            case 1: if (!step) s.toggle_popup(kPopupUnit); break;
-            case 2: s.toggle_popup(kPopupDataType); break;
-            case 3: s.toggle_popup(kPopupAngle); break;
-            case 7:
-                if (step) break;
-                if (core.data_mode() == DataMode::Mtx || core.data_mode() == DataMode::Vct)
-                    s.notify_user(u"Info", kGraphicRefused);
-                else
-                    s.enter_mode(ModeChoice::Graphic);
-                break;
-            case 8:
-                core.settings[kSetRunMode] = step ? 0 : 1;
-                reset_calculator(*s.calc, s.pad);
-                break;
-            case 4:
-            case 5:
-            case 6:
-                if (!step) open_list_window(s, static_cast<ListKind>(item - 4), false);
-                break;
-            case 9: s.confirm_exit(); break;
-            default: break;
-        }
-    }
+    void status_item(ScreenContext& s, int item) override { scientific_status_item(s, item); }
     void draw_display(ScreenContext& s) override {
         draw_display_lines(s.display, s.renderer, *s.calc, s.st, s.pad);
         draw_matrix_grid(s);
@@ -285,6 +259,34 @@ void set_data_type(ScreenContext& s, int k) {
         s.host.start_timer(kTimerTypeBlink, 500);
     }
     s.st.full_redraw = true;  // the mode row of the pad changes
+}
+
+void scientific_status_item(ScreenContext& s, int item) {
+    CoreState& core = s.calc->core;
+    bool step = core.settings[kSetRunMode] == 1;
+    switch (item) {
+        case 1: if (!step) s.toggle_popup(kPopupUnit); break;
+        case 2: s.toggle_popup(kPopupDataType); break;
+        case 3: s.toggle_popup(kPopupAngle); break;
+        case 7:
+            if (step) break;
+            if (core.data_mode() == DataMode::Mtx || core.data_mode() == DataMode::Vct)
+                s.notify_user(u"Info", kGraphicRefused);
+            else
+                s.enter_mode(ModeChoice::Graphic);
+            break;
+        case 8:
+            core.settings[kSetRunMode] = step ? 0 : 1;
+            reset_calculator(*s.calc, s.pad);
+            break;
+        case 4:
+        case 5:
+        case 6:
+            if (!step) open_list_window(s, static_cast<ListKind>(item - 4), false);
+            break;
+        case 9: s.confirm_exit(); break;
+        default: break;
+    }
 }
 
 std::unique_ptr<Screen> make_scientific_screen() { return std::make_unique<ScientificScreen>(); }

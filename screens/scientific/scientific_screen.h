@@ -14,6 +14,8 @@ struct CoreState;
 // The status items as they show for this state (the statistic data input
 // has a set of its own).
 StatusSet scientific_status_items(const ShellState& st, const CoreState& core);
+// A tap on one of those items (the table modes share the set).
+void scientific_status_item(ScreenContext& s, int item);
 
 // The data type chosen in the popup (0 decimal, 1 matrix, 2 vector, 3 complex
 // a+jb, 4 complex polar): the one way the data type is set on the screen.

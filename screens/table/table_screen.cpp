@@ -190,25 +190,7 @@ public:
             show_table(s, r);
             return;
         }
-        CoreState& core = s.calc->core;
-        const bool step = core.settings[kSetRunMode] == 1;
-        switch (item) {
-            case 1: if (!step) s.toggle_popup(kPopupUnit); break;
-            case 2: s.toggle_popup(kPopupDataType); break;
-            case 3: s.toggle_popup(kPopupAngle); break;
-            case 7: if (!step) s.enter_mode(ModeChoice::Graphic); break;
-            case 8:
-                core.settings[kSetRunMode] = step ? 0 : 1;
-                reset_calculator(*s.calc, s.pad);
-                break;
-            case 4:
-            case 5:
-            case 6:
-                if (!step) open_list_window(s, static_cast<ListKind>(item - 4), false);
-                break;
-            case 9: s.confirm_exit(); break;
-            default: break;
-        }
+        scientific_status_item(s, item);
     }
 
     Rect display_region() const override { return kTablePanel; }
