@@ -17,6 +17,7 @@
 #include "screens/screen_dialogs.h"
 #include "shell/shell_impl.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/inside_shell.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zx {
@@ -41,32 +42,13 @@ public:
     bool still_open_at_return = false;
 };
 
-class DialogHosting : public ::testing::Test {
+class DialogHosting : public test::InsideShell<DialogHost> {
 protected:
-    void SetUp() override {
-        dir = test::scratch_folder("zx_dialog_host");
-        seed_program_folder(dir.string());
+    DialogHosting() : InsideShell("zx_dialog_host") {}
+    void prepare_folder() override {
         for (const char* name : {"alpha.cst", "beta.cst", "other.ftn"}) std::ofstream(dir / name) << ";x;";
-        shell = std::make_unique<ShellImpl>(host, dir.string(), 240, 320);
-        shell->first_paint();
-        wait(3000);
-    }
-    void TearDown() override {
-        shell.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void wait(int ms) {
-        host.clock.advance(ms, [&](int id) { shell->timer_fired(id); });
-    }
-    void tap(int x, int y) {
-        shell->pen_down(x, y);
-        shell->pen_up(x, y);
     }
     Rgb at(int x, int y) const { return shell->window.pixel(x, y); }
-
-    std::filesystem::path dir;
-    DialogHost host;
-    std::unique_ptr<ShellImpl> shell;
 };
 
 TEST_F(DialogHosting, PickingAFileAndOkGivesItsNameAndTheScreenComesBack) {

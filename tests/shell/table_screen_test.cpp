@@ -10,38 +10,21 @@
 #include "screens/table/table_record.h"
 #include "shell/shell_impl.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/inside_shell.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zx {
 namespace {
 
-class TableScreenTest : public ::testing::Test {
+class TableScreenTest : public test::InsideShell<> {
 protected:
+    TableScreenTest() : InsideShell("zx_table_screen") {}
     void SetUp() override {
-        dir = test::scratch_folder("zx_table_screen");
-        seed_program_folder(dir.string());
-        shell = std::make_unique<ShellImpl>(host, dir.string(), 240, 320);
-        shell->first_paint();
-        wait(3000);
+        InsideShell::SetUp();
         shell->enter_mode(ModeChoice::Table);
         shell->show_screen();
     }
-    void TearDown() override {
-        shell.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void wait(int ms) {
-        host.clock.advance(ms, [&](int id) { shell->timer_fired(id); });
-    }
-    void tap(int x, int y) {
-        shell->pen_down(x, y);
-        shell->pen_up(x, y);
-    }
     TableRecord& record() { return *shell->table; }
-
-    std::filesystem::path dir;
-    test::FakeHost host;
-    std::unique_ptr<ShellImpl> shell;
 };
 
 // Every shown cell, at every first visible row, is the one a tap at its

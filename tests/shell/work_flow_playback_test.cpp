@@ -12,27 +12,15 @@
 #include "resources/embedded_files.h"
 #include "shell/shell_impl.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/inside_shell.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zx {
 namespace {
 
-class Playback : public ::testing::Test {
+class Playback : public test::InsideShell<> {
 protected:
-    void SetUp() override {
-        dir = test::scratch_folder("zx_work_flow_playback");
-        seed_program_folder(dir.string());
-        shell = std::make_unique<ShellImpl>(host, dir.string(), 240, 320);
-        shell->first_paint();
-        wait(3000);
-    }
-    void TearDown() override {
-        shell.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void wait(int ms) {
-        host.clock.advance(ms, [&](int id) { shell->timer_fired(id); });
-    }
+    Playback() : InsideShell("zx_work_flow_playback") {}
     // Where the pointer (the skin's region, white transparent) is drawn on
     // the window near the segments, found by its ink; nothing when the
     // window shows no pointer there.
@@ -53,10 +41,6 @@ protected:
             }
         return std::nullopt;
     }
-
-    std::filesystem::path dir;
-    test::FakeHost host;
-    std::unique_ptr<ShellImpl> shell;
 };
 
 TEST_F(Playback, ThePointerMovesStraightAlongHorizontalAndVerticalSegments) {
