@@ -224,6 +224,8 @@ wait 300
 shot @playing.png
 wait 10000
 shot @played.png
+S
+
 shoot table <<'S'
 wait 3000
 key #26
