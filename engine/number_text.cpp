@@ -259,10 +259,18 @@ char* fixed_chars_fast(char* out, double x, int p) {
     return out;
 }
 
-// The fixed and exponent forms are written by std::to_chars, which uses "."
-// whatever the locale, with the digits printf's "%.*f" and "%.*e" give.
-// Writes into out, whose buffer is reused: the text line of every result
-// takes its text this way.
+// ASCII characters into out without a temporary string of their own.
+void assign_ascii(std::u16string& out, const char* text, size_t n) {
+    char16_t wide[kNumberScratch + 1];
+    for (size_t k = 0; k < n; ++k) wide[k] = static_cast<char16_t>(static_cast<unsigned char>(text[k]));
+    out.assign(wide, n);
+}
+
+// The fixed and exponent forms are written by std::to_chars (or the exact
+// path above where it gives the same characters), which uses "." whatever
+// the locale, with the digits printf's "%.*f" and "%.*e" give. Writes into
+// out, whose buffer is reused: the text line of every result takes its text
+// this way.
 void format_decimal_into(const CoreState& core, double x, std::u16string& out) {
     // The sign of not-a-number means nothing: it shows as "nan", never "-nan".
     if (std::isnan(x)) {
@@ -279,18 +287,28 @@ void format_decimal_into(const CoreState& core, double x, std::u16string& out) {
         std::to_chars_result fixed{end, std::errc{}};
         if (end == nullptr) fixed = std::to_chars(scratch, scratch + kNumberScratch - 1, x, std::chars_format::fixed, p);
         if (fixed.ec == std::errc{}) {
-            out.assign(scratch, fixed.ptr);
-            trim_zeros(out);
+            // trim_zeros on the ASCII form, before it is widened.
+            size_t n = static_cast<size_t>(fixed.ptr - scratch);
+            const void* dot = std::memchr(scratch, '.', n);
+            if (dot != nullptr) {
+                const size_t point = static_cast<size_t>(static_cast<const char*>(dot) - scratch);
+                while (n > point + 1 && scratch[n - 1] == '0') --n;
+                if (n == point + 1) n = point;
+            }
             // A negative number too small for the precision rounds to zero
             // and shows as zero, not as "-0".
-            if (out == u"-0"sv) out.assign(u"0");
+            if (n == 2 && scratch[0] == '-' && scratch[1] == '0') {
+                out.assign(u"0");
+                return;
+            }
+            assign_ascii(out, scratch, n);
             return;
         }
         // A fixed form longer than the scratch buffer would be cut into a
         // different number; the exponent form says the same value exactly.
     }
     const auto exponent = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
-    out.assign(scratch, exponent.ptr);
+    assign_ascii(out, scratch, static_cast<size_t>(exponent.ptr - scratch));
 }
 
 std::u16string format_decimal(const CoreState& core, double x) {
