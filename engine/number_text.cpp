@@ -188,10 +188,10 @@ uint32_t rounded_word(double x) {
 }
 
 // The fixed form of x with p digits after the point, as to_chars writes it
-// (the exact binary value rounded half to even), for the values whose
-// scaled digits fit in 64 bits: x = m * 2^e exactly, and m * 10^p, below
-// 2^100, is shifted by -e in 128-bit arithmetic with its remainder deciding
-// the rounding. Returns nullptr for every other value (infinities, large
+// (the exact binary value rounded half to even) and trim_zeros trims it, for
+// the values whose scaled digits fit in 64 bits: x = m * 2^e exactly, and
+// m * 10^p, below 2^100, is shifted by -e in 128-bit arithmetic with its
+// remainder deciding the rounding. Returns nullptr for every other value (infinities, large
 // magnitudes), which then take the full conversion.
 char* fixed_chars_fast(char* out, double x, int p) {
     static constexpr uint64_t kPowers[15] = {1ULL,
@@ -248,6 +248,13 @@ char* fixed_chars_fast(char* out, double x, int p) {
         whole /= 10;
     } while (whole != 0);
     while (n > 0) *out++ = digits[--n];
+    // The zeros that end the fraction are dropped here already, as
+    // trim_zeros would drop them from the text (with the point, when none
+    // but zeros follow it).
+    while (p > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --p;
+    }
     if (p > 0) {
         *out++ = '.';
         for (int k = p - 1; k >= 0; --k) {
