@@ -40,11 +40,10 @@ int top_class(const EngineLevel& l) {
 
 bool carries_number(const Value& v) { return v.entry_kind == 2; }
 
+// Every slot and the input zero, count 0, no literal: all zero bytes.
 void empty_level(EngineLevel& l) {
-    for (Value& s : l.slots) s = zero_value();
-    l.input = zero_value();
-    l.count = 0;
-    l.literal = false;
+    static_assert(std::is_trivially_copyable_v<EngineLevel>);
+    std::memset(static_cast<void*>(&l), 0, sizeof l);
 }
 
 int open_level(CoreState& core, Engine& e) {

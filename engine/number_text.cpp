@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/engine.h"
@@ -186,10 +187,97 @@ uint32_t rounded_word(double x) {
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
 }
 
-// The fixed and exponent forms are written by std::to_chars, which uses "."
-// whatever the locale, with the digits printf's "%.*f" and "%.*e" give.
-// Writes into out, whose buffer is reused: the text line of every result
-// takes its text this way.
+// The fixed form of x with p digits after the point, as to_chars writes it
+// (the exact binary value rounded half to even) and trim_zeros trims it, for
+// the values whose scaled digits fit in 64 bits: x = m * 2^e exactly, and
+// m * 10^p, below 2^100, is shifted by -e in 128-bit arithmetic with its
+// remainder deciding the rounding. Returns nullptr for every other value (infinities, large
+// magnitudes), which then take the full conversion.
+char* fixed_chars_fast(char* out, double x, int p) {
+    static constexpr uint64_t kPowers[15] = {1ULL,
+                                             10ULL,
+                                             100ULL,
+                                             1000ULL,
+                                             10000ULL,
+                                             100000ULL,
+                                             1000000ULL,
+                                             10000000ULL,
+                                             100000000ULL,
+                                             1000000000ULL,
+                                             10000000000ULL,
+                                             100000000000ULL,
+                                             1000000000000ULL,
+                                             10000000000000ULL,
+                                             100000000000000ULL};
+    __extension__ typedef unsigned __int128 u128;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t m = bits & ((1ULL << 52) - 1);
+    if (biased == 0x7ff) return nullptr;
+    int e = -1074;
+    if (biased != 0) {
+        m |= 1ULL << 52;
+        e = biased - 1075;
+    }
+    const uint64_t scale = kPowers[p];
+    u128 q = 0;
+    if (e >= 0) {
+        if (e > 11) return nullptr;
+        q = static_cast<u128>(m << e) * scale;
+    } else {
+        const u128 product = static_cast<u128>(m) * scale;
+        const int s = -e;
+        if (s < 128) {
+            q = product >> s;
+            const u128 rest = product - (q << s);
+            const u128 half = static_cast<u128>(1) << (s - 1);
+            if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+        }
+    }
+    if ((q >> 64) != 0) return nullptr;
+    const uint64_t scaled = static_cast<uint64_t>(q);
+    uint64_t whole = scaled / scale;
+    uint64_t fraction = scaled % scale;
+    if (negative) *out++ = '-';
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (n > 0) *out++ = digits[--n];
+    // The zeros that end the fraction are dropped here already, as
+    // trim_zeros would drop them from the text (with the point, when none
+    // but zeros follow it).
+    while (p > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --p;
+    }
+    if (p > 0) {
+        *out++ = '.';
+        for (int k = p - 1; k >= 0; --k) {
+            out[k] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += p;
+    }
+    return out;
+}
+
+// ASCII characters into out without a temporary string of their own.
+void assign_ascii(std::u16string& out, const char* text, size_t n) {
+    char16_t wide[kNumberScratch + 1];
+    for (size_t k = 0; k < n; ++k) wide[k] = static_cast<char16_t>(static_cast<unsigned char>(text[k]));
+    out.assign(wide, n);
+}
+
+// The fixed and exponent forms are written by std::to_chars (or the exact
+// path above where it gives the same characters), which uses "." whatever
+// the locale, with the digits printf's "%.*f" and "%.*e" give. Writes into
+// out, whose buffer is reused: the text line of every result takes its text
+// this way.
 void format_decimal_into(const CoreState& core, double x, std::u16string& out) {
     // The sign of not-a-number means nothing: it shows as "nan", never "-nan".
     if (std::isnan(x)) {
@@ -202,20 +290,32 @@ void format_decimal_into(const CoreState& core, double x, std::u16string& out) {
     char scratch[kNumberScratch + 1];
     if (!core.scientific) {
         // The fixed form must leave room in the scratch buffer.
-        const auto fixed = std::to_chars(scratch, scratch + kNumberScratch - 1, x, std::chars_format::fixed, p);
+        char* end = fixed_chars_fast(scratch, x, p);
+        std::to_chars_result fixed{end, std::errc{}};
+        if (end == nullptr) fixed = std::to_chars(scratch, scratch + kNumberScratch - 1, x, std::chars_format::fixed, p);
         if (fixed.ec == std::errc{}) {
-            out.assign(scratch, fixed.ptr);
-            trim_zeros(out);
+            // trim_zeros on the ASCII form, before it is widened.
+            size_t n = static_cast<size_t>(fixed.ptr - scratch);
+            const void* dot = std::memchr(scratch, '.', n);
+            if (dot != nullptr) {
+                const size_t point = static_cast<size_t>(static_cast<const char*>(dot) - scratch);
+                while (n > point + 1 && scratch[n - 1] == '0') --n;
+                if (n == point + 1) n = point;
+            }
             // A negative number too small for the precision rounds to zero
             // and shows as zero, not as "-0".
-            if (out == u"-0"sv) out.assign(u"0");
+            if (n == 2 && scratch[0] == '-' && scratch[1] == '0') {
+                out.assign(u"0");
+                return;
+            }
+            assign_ascii(out, scratch, n);
             return;
         }
         // A fixed form longer than the scratch buffer would be cut into a
         // different number; the exponent form says the same value exactly.
     }
     const auto exponent = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
-    out.assign(scratch, exponent.ptr);
+    assign_ascii(out, scratch, static_cast<size_t>(exponent.ptr - scratch));
 }
 
 std::u16string format_decimal(const CoreState& core, double x) {
@@ -225,6 +325,10 @@ std::u16string format_decimal(const CoreState& core, double x) {
 }
 
 }  // namespace
+
+void format_decimal_number(const CoreState& core, double x, std::u16string& out) {
+    format_decimal_into(core, x, out);
+}
 
 double parse_number(const CoreState& core, std::u16string_view text, int kind) {
     if (text.empty() || text == u"0"sv) return 0.0;

@@ -45,6 +45,10 @@ std::u16string format_number(const CoreState& core, double x, int format_kind);
 // without a point stays as it is.
 void trim_zeros(std::u16string& text);
 
+// format_number's decimal form (kinds 1, 2, 3, 5) written into out, whose
+// buffer is reused: the same text without a fresh string per call.
+void format_decimal_number(const CoreState& core, double x, std::u16string& out);
+
 // After a calculation (and after every entry of the step run): formats the
 // engine's display value into its text line by data mode and files it as
 // the last shown result.

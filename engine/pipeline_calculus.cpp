@@ -280,7 +280,7 @@ private:
         if (rc != kSuccess) return rc;
         if (!outer_needs_[k]) {
             if (!spend(outer_cost_[k])) return ctx_.core.set_error(kErrCalculationStopped);
-            inner_text_ = decimal_text(ctx_.core, inner);
+            decimal_text_into(ctx_.core, inner, inner_text_);
             return split_term(outer_split_[k], k + 1, inner_text_, out);
         }
         const Level& L = c_.levels[k];
@@ -357,7 +357,7 @@ private:
         double acc = 0.0;
         for (const GaussNode& n : kGauss16) {
             const double x = n.t * half + middle;
-            values_[k] = decimal_text(ctx_.core, x);
+            decimal_text_into(ctx_.core, x, values_[k]);
             double fx = 0.0;
             int rc = f(k, fx);
             if (rc != kSuccess) return rc;
@@ -372,7 +372,7 @@ private:
         double fx[3];
         const double at[3] = {x0, x0 + h, x0 + 2.0 * h};
         for (int s = 0; s < 3; ++s) {
-            values_[k] = decimal_text(ctx_.core, at[s]);
+            decimal_text_into(ctx_.core, at[s], values_[k]);
             int rc = f(k, fx[s]);
             if (rc != kSuccess) return rc;
         }

@@ -75,6 +75,18 @@ std::u16string decimal_text(const CoreState& core, double x) {
     return format_number(core, x, 2);
 }
 
+void decimal_text_into(const CoreState& core, double x, std::u16string& out) {
+    if (std::isinf(x)) {
+        out.assign(x > 0.0 ? u"1e999" : u"-1e999");
+        return;
+    }
+    if (std::isnan(x)) {
+        out.assign(u"nan");
+        return;
+    }
+    format_decimal_number(core, x, out);
+}
+
 std::u16string number_token(const CoreState& core, double x) { return u":D" + decimal_text(core, x); }
 
 

@@ -46,6 +46,8 @@ bool replace_span(CoreState& core, std::u16string& work, int pos, int len, std::
 std::u16string number_token(const CoreState& core, double x);
 // x in decimal with the current precision.
 std::u16string decimal_text(const CoreState& core, double x);
+// The same text written into out, reusing its buffer.
+void decimal_text_into(const CoreState& core, double x, std::u16string& out);
 
 // Text of tokens [first, last) of a split, as a view into text.
 std::u16string_view token_span(std::u16string_view text, const std::vector<PipeToken>& toks,

@@ -6,7 +6,8 @@ void remember_input(InputHistory& history, const std::u16string& code) {
     // A damaged state file could leave the index anywhere; start over at 0.
     if (history.next < 0 || history.next >= kHistorySlots) history.next = 0;
     const int slot = history.next;
-    history.slots[static_cast<size_t>(slot)] = code.substr(0, kHistorySlotWidth - 1);
+    // Assigned in place: the slot keeps its buffer instead of taking a fresh copy.
+    history.slots[static_cast<size_t>(slot)].assign(code, 0, kHistorySlotWidth - 1);
     history.current = slot;
     history.next = slot + 1;
     if (history.count < kHistorySlots - 1) ++history.count;

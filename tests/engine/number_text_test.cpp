@@ -191,6 +191,10 @@ TEST(FormatNumber, DecimalFormsArePrintfsDigits) {
         values.push_back(random() % 2 ? everyday : -everyday);
         const int digits = static_cast<int>(random() % 15);
         values.push_back((static_cast<double>(random() % 2000000) + 0.5) / std::pow(10.0, digits));
+        // Binary fractions k / 2^n: exact ties at the precisions that cut
+        // them, which must round half to even as printf does.
+        values.push_back(std::ldexp(static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000),
+                                    -static_cast<int>(random() % 24)));
     }
     CoreState core;
     for (int precision = 0; precision <= 14; ++precision) {
