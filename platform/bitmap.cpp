@@ -237,11 +237,6 @@ void frame_rect(Bitmap& dst, const Rect& area, Rgb colour) {
     fill_rect(dst, Rect{area.right - 1, area.top, area.right, area.bottom}, colour);
 }
 
-namespace {
-
-// Cuts the segment a-b to the box [lo, hi] (both axes) in floating point.
-// Used only for endpoints far outside the bitmap, where walking every pixel
-// would take long; lines near the bitmap are drawn exactly.
 bool cut_segment(double& x0, double& y0, double& x1, double& y1, double lo_x, double lo_y,
                  double hi_x, double hi_y) {
     double t0 = 0.0, t1 = 1.0;
@@ -263,8 +258,6 @@ bool cut_segment(double& x0, double& y0, double& x1, double& y1, double lo_x, do
     x0 = nx0; y0 = ny0; x1 = nx1; y1 = ny1;
     return true;
 }
-
-}  // namespace
 
 void draw_line(Bitmap& dst, Point a, Point b, Rgb colour) {
     const long long w = dst.width(), h = dst.height();

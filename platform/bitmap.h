@@ -96,6 +96,12 @@ void frame_rect(Bitmap& dst, const Rect& area, Rgb colour);
 
 // One-pixel pen line from a to b, b itself not drawn.
 void draw_line(Bitmap& dst, Point a, Point b, Rgb colour);
+// Cuts the segment (x0, y0)-(x1, y1) to the box [lo, hi] on both axes, in
+// floating point (Liang-Barsky); false when nothing of it lies inside. The
+// line drawer uses it for endpoints far outside the bitmap, where walking
+// every pixel would take long.
+bool cut_segment(double& x0, double& y0, double& x1, double& y1, double lo_x, double lo_y, double hi_x,
+                 double hi_y);
 // Consecutive lines through points; the last point is not drawn.
 void draw_polyline(Bitmap& dst, std::span<const Point> points, Rgb colour);
 

@@ -30,30 +30,9 @@ struct Canvas {
 };
 
 // Cuts the segment a..b to the inclusive pixel box; false when nothing of
-// it lies inside (Liang-Barsky on doubles).
+// it lies inside.
 bool clip_segment(double& x0, double& y0, double& x1, double& y1, const Rect& box) {
-    const double xmin = box.left, xmax = box.right - 1, ymin = box.top, ymax = box.bottom - 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0.0) {
-            if (q[k] < 0.0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0.0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    const double bx = x0 + t1 * dx, by = y0 + t1 * dy;
-    x0 = ax;
-    y0 = ay;
-    x1 = bx;
-    y1 = by;
-    return true;
+    return cut_segment(x0, y0, x1, y1, box.left, box.top, box.right - 1, box.bottom - 1);
 }
 
 // One curve: points joined as they come, cut at the clip box; a point that
