@@ -112,13 +112,11 @@ bool write_work_flow_file(const std::string& folder, std::u16string_view file_na
 bool read_work_flow_file(const std::string& folder, std::u16string_view file_name, WorkFlowBuffer& buffer) {
     const auto path = path_in_folder(folder, file_name);
     if (!path) return false;
-    // Up to the buffer's size: a longer file is read as far as it goes.
-    std::FILE* f = std::fopen(path->c_str(), "rb");
-    if (!f) return false;
-    std::array<std::uint8_t, kWorkFlowFileBytes> bytes{};
-    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    decode_work_flow(std::span<const std::uint8_t>(bytes.data(), n), buffer);
+    // Up to the buffer's size: a longer file is read as far as it goes. The
+    // file layer's read never blocks on a FIFO and takes regular files only.
+    std::vector<std::uint8_t> bytes;
+    if (read_file_prefix(*path, bytes, kWorkFlowFileBytes) != FileRead::Read) return false;
+    decode_work_flow(std::span<const std::uint8_t>(bytes.data(), bytes.size()), buffer);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "platform/files.h"
 #include "platform/recording_host.h"
 #include "platform/text.h"
@@ -360,6 +362,13 @@ TEST(WorkFlowPlayback, ShowSelectedPlaysAFileAndAnAbsentFileKeepsTheBuffer) {
     ASSERT_TRUE(flow.show_selected(host, dir.path(), u"absent"));
     EXPECT_EQ(flow.buffer.count, 3);
     EXPECT_FALSE(file_exists(dir.file("absent.wf")));
+
+    // A FIFO under the name is no work flow: read at once as missing, never
+    // waited on.
+    ASSERT_EQ(::mkfifo(dir.file("pipe.wf").c_str(), 0600), 0);
+    WorkFlowBuffer read_into;
+    EXPECT_FALSE(read_work_flow_file(dir.path(), u"pipe.wf", read_into));
+    EXPECT_EQ(read_into.count, WorkFlowBuffer{}.count);
 }
 
 TEST(WorkFlowText, StatusLineAndAbout) {
