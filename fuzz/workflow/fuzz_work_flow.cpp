@@ -8,7 +8,7 @@
 
 #include "input/work_flow.h"
 #include "platform/files.h"
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zx::WorkFlow flow;

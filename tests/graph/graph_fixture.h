@@ -5,7 +5,7 @@
 
 #include "core/calculator.h"
 #include "graph/graph_model.h"
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace zx::test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "platform/text.h"
 #include "resources/embedded_files.h"
 #include "resources/skin_layout.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "platform/text.h"
 #include "tests/platform/png_fixtures.h"
 #include "tests/platform/test_folder.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/calculator.h"
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "platform/text.h"
 #include "stats/statistics.h"
 #include "table/table_state.h"

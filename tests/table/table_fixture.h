@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/calculator.h"
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "platform/text.h"
 #include "table/function_notation.h"
 #include "table/table_state.h"

@@ -8,7 +8,7 @@
 
 #include "input/work_flow.h"
 #include "platform/png.h"
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "resources/embedded_files.h"
 #include "skin/picture.h"
 #include "tests/platform/test_folder.h"

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include "platform/files.h"
-#include "platform/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "platform/text.h"
 #include "tests/platform/test_folder.h"
 

@@ -1,5 +1,5 @@
 // A Host that records every call and answers message boxes from a queue;
-// for tests and for scripted runs.
+// for the tests that drive a part below the shell.
 //
 // Key ideas:
 //  - Each message box is kept with its caption, text and buttons; the answer
