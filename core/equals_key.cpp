@@ -22,15 +22,20 @@ int equals_key(Calculator& calc) {
     // bracket count, the syntax check and the calculation.
     std::vector<pipe::PipeToken>& split = calc.scratch.code_tokens;
     pipe::split_tokens(text, split);
-    if (pipe::has_mergeable_numbers(split)) {
+    pipe::SplitFacts facts = pipe::split_facts(text, split);
+    if (facts.mergeable_numbers) {
         merge_number_tokens(text);
         pipe::split_tokens(text, split);
+        facts = pipe::split_facts(text, split);
     }
-    if (apply_si_prefixes(text, split)) pipe::split_tokens(text, split);
+    if ((!facts.covers || facts.si_prefixes) && apply_si_prefixes(text, split)) {
+        pipe::split_tokens(text, split);
+        facts = pipe::split_facts(text, split);
+    }
 
     PipelineContext ctx = calc.pipeline();
     const BracketCounters counters =
-        pipe::split_covers(text, split) ? count_brackets(split) : count_brackets(std::u16string_view(text));
+        facts.covers ? count_brackets(split) : count_brackets(std::u16string_view(text));
     SyntaxCheckInput input{text, counters.round, counters.brace,
                             calc.input_owner == InputOwner::GraphicFunction, &split};
     const SyntaxCheckResult check =
@@ -44,7 +49,7 @@ int equals_key(Calculator& calc) {
     }
 
     reset_engine(calc.core, calc.engine);
-    const int rc = calculate(ctx, text, split);
+    const int rc = pipe::calculate_split(ctx, text, split, facts);
     // A failed calculation leaves the last result, "Ans" and the history as
     // they were; the error box shows the code.
     if (rc != kSuccess || calc.core.error_code > 2) return calc.core.error_code > 2 ? calc.core.error_code : rc;

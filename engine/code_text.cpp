@@ -84,15 +84,12 @@ std::u16string_view operator_display_name(int code) {
     return operator_row(code).name;
 }
 
-// The kinds of the ASCII letters, looked up instead of searched: every
-// split reads one per token.
-constexpr std::array<TokenKind, 128> kKindOfAscii = [] {
+// The kinds of the ASCII letters, looked up instead of searched.
+const std::array<TokenKind, 128> detail::kKindOfAscii = [] {
     std::array<TokenKind, 128> kinds{};
     for (const LetterKind& lk : kLetters) kinds[lk.letter] = lk.kind;
     return kinds;
 }();
-
-TokenKind token_kind(char16_t letter) { return letter < 128 ? kKindOfAscii[letter] : TokenKind::None; }
 
 int count_tokens(std::u16string_view text) {
     int n = 0;
@@ -219,29 +216,29 @@ int insert_token(CoreState& core, CodeText& code, std::u16string_view tag, std::
 }
 
 void merge_number_tokens(std::u16string& text) {
-    // Joining keeps the first token's start, so one left-to-right pass that
-    // keeps extending the current token finds every pair the repeated scan
-    // from the start would find.
-    int pos = 0;
-    TokenView cur;
-    if (!next_token(text, pos, cur)) return;
-    for (;;) {
-        if (cur.kind == TokenKind::None) return;
-        int npos = pos;
-        TokenView nxt;
-        if (!next_token(text, npos, nxt)) return;
-        std::u16string_view a = std::u16string_view(text).substr(cur.position, cur.length);
-        std::u16string_view b = std::u16string_view(text).substr(nxt.position, nxt.length);
-        if (is_mergeable_number(a) && is_mergeable_number(b)) {
-            text.erase(static_cast<size_t>(nxt.position), 2);
-            int end = end_of_token(text, cur.position);
-            cur.length = end - cur.position;
-            pos = end;
-        } else {
-            cur = nxt;
-            pos = npos;
-        }
+    // Joining keeps the first token's start, and the joined token is as
+    // joinable as its first part, so one left-to-right pass finds every pair
+    // the repeated scan from the start would find. The pass compacts the
+    // text in place: a token joined to the one before loses its ":D".
+    const size_t n = text.size();
+    size_t r = text.find(u':');
+    if (r == std::u16string::npos) return;
+    size_t w = r;
+    bool joinable_before = false;
+    while (r < n) {
+        size_t e = r + 1;
+        while (e < n && text[e] != u':') ++e;
+        const std::u16string_view token(text.data() + r, e - r);
+        const bool known = token.size() >= 2 && token_kind(token[1]) != TokenKind::None;
+        const bool joinable = is_mergeable_number(token);
+        const size_t from = joinable_before && joinable ? r + 2 : r;
+        for (size_t k = from; k < e; ++k) text[w++] = text[k];
+        joinable_before = joinable;
+        r = e;
+        if (!known) break;  // every walker stops here: the rest stays as it is
     }
+    for (; r < n; ++r) text[w++] = text[r];
+    text.resize(w);
 }
 
 void join_argument_digits(std::u16string& text) {

@@ -15,6 +15,7 @@
 //    names sit in a table of 115 slots (slot n-1 for code n).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,8 +66,14 @@ struct CodeText {
     int token_count = 0;  // recomputed after every insertion or deletion
 };
 
-// Kind of the letter after a ":" (0 for an unknown letter).
-TokenKind token_kind(char16_t letter);
+// Kind of the letter after a ":" (0 for an unknown letter). Every split
+// reads one per token, so it is a table lookup the caller inlines.
+namespace detail {
+extern const std::array<TokenKind, 128> kKindOfAscii;
+}
+inline TokenKind token_kind(char16_t letter) {
+    return letter < 128 ? detail::kKindOfAscii[letter] : TokenKind::None;
+}
 
 // Number of ":" in text. The CodeText form also stores it as token_count.
 int count_tokens(std::u16string_view text);

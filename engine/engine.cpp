@@ -40,10 +40,22 @@ int top_class(const EngineLevel& l) {
 
 bool carries_number(const Value& v) { return v.entry_kind == 2; }
 
-// Every slot and the input zero, count 0, no literal: all zero bytes.
+
+// A value set to zero by copying a zero record: the compiler makes that a
+// row of vector stores, where an assignment of zero_value() or a memset
+// became a string instruction whose start-up cost every entry paid.
+const Value kZeroValue{};
+void clear(Value& v) {
+    static_assert(std::is_trivially_copyable_v<Value>);
+    std::memcpy(static_cast<void*>(&v), &kZeroValue, sizeof v);
+}
+
+// Every slot and the input zero, count 0, no literal.
 void empty_level(EngineLevel& l) {
-    static_assert(std::is_trivially_copyable_v<EngineLevel>);
-    std::memset(static_cast<void*>(&l), 0, sizeof l);
+    for (Value& v : l.slots) clear(v);
+    clear(l.input);
+    l.count = 0;
+    l.literal = false;
 }
 
 int open_level(CoreState& core, Engine& e) {
@@ -252,7 +264,7 @@ int decide(CoreState& core, EngineLevel& l) {
             break;
     }
     if (r != 1) return r;
-    input = zero_value();
+    clear(input);
     return 1;
 }
 
@@ -263,7 +275,7 @@ void reduce(CoreState& core, EngineLevel& l) {
         int c1 = cls(0), c2 = cls(1);
         if (c1 == c2 || (c1 == kClassMultiplicative && c2 == kClassAdditive)) {
             combine(core, l, l.slots[0], l.slots[1]);
-            l.slots[1] = zero_value();
+            clear(l.slots[1]);
             l.count = 1;
         }
     } else if (l.count == 3) {
@@ -271,12 +283,12 @@ void reduce(CoreState& core, EngineLevel& l) {
         if (c1 == c3) {
             combine(core, l, l.slots[1], l.slots[2]);
             combine(core, l, l.slots[0], l.slots[1]);
-            l.slots[1] = zero_value();
-            l.slots[2] = zero_value();
+            clear(l.slots[1]);
+            clear(l.slots[2]);
             l.count = 1;
         } else if (c2 == c3) {
             combine(core, l, l.slots[1], l.slots[2]);
-            l.slots[2] = zero_value();
+            clear(l.slots[2]);
             l.count = 2;
         }
     }
@@ -298,8 +310,8 @@ void finish(CoreState& core, EngineLevel& l) {
         }
     }
     if (l.count > 1) {
-        l.slots[1] = zero_value();
-        l.slots[2] = zero_value();
+        clear(l.slots[1]);
+        clear(l.slots[2]);
         l.count = 1;
     }
 }
@@ -311,7 +323,7 @@ void publish(CoreState& core, Engine& e) {
     if (l.count > 0)
         e.display = top_of(l);
     else
-        e.display = zero_value();
+        clear(e.display);
     switch (core.data_mode()) {
         case DataMode::Mtx: e.display.set_type(ValueType::Matrix); break;
         case DataMode::Dec: e.display.set_type(ValueType::Real); break;
@@ -517,7 +529,9 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     int component = 0;
     bool letter = false;
     const bool starts_with_letter = !text.empty() && (text[0] == u'i' || text[0] == u'j' || text[0] == u'k');
-    if (starts_with_letter) {
+    if (text.empty()) {
+        // An operator without a number: nothing to read (an empty text is 0).
+    } else if (starts_with_letter) {
         letter = true;
         component = text[0] == u'i' ? 1 : text[0] == u'j' ? 2 : 3;
         if (text.size() == 1) {

@@ -523,6 +523,17 @@ int calculate(PipelineContext& ctx, std::u16string_view text, const std::vector<
     return calculate_text(ctx, text, split_covers(text, split) ? &split : nullptr);
 }
 
+int pipe::calculate_split(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>& split,
+                          const SplitFacts& facts) {
+    if (!facts.plain()) return calculate_text(ctx, text, facts.covers ? &split : nullptr);
+    // No pass would change a thing: the walk reads the split as it is,
+    // without the working copy.
+    if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
+    ctx.calculus_terms = 0;
+    ctx.calculus_text = 0;
+    return walk_token_list(ctx, split);
+}
+
 int evaluate_at(PipelineContext& ctx, std::u16string_view text, double x, double& result) {
     result = 0.0;
     std::u16string work(text);

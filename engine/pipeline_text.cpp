@@ -8,31 +8,83 @@
 
 namespace zx::pipe {
 
+namespace {
+
+// An operator token's code, read as parse_small_int reads it (an optional
+// sign, the leading digits, held at a million) without the call.
+int token_code(const char16_t* p, const char16_t* end) {
+    bool negative = false;
+    if (p < end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
+    long value = 0;
+    for (; p < end && *p >= u'0' && *p <= u'9'; ++p) {
+        value = value * 10 + (*p - u'0');
+        if (value > 1000000) value = 1000000;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+}  // namespace
+
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
     out.clear();
     // Every token takes at least two characters.
     out.reserve(text.size() / 2 + 1);
     // Everything before the first ":" is not a token; a token's payload runs
     // up to the next ":". The kind letters are the code text's own.
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n && text[i] != u':') ++i;
-    while (i + 1 < n) {
-        const char16_t letter = text[i + 1];
+    const char16_t* const begin = text.data();
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = begin;
+    while (p < end && *p != u':') ++p;
+    while (p + 1 < end) {
+        const char16_t letter = p[1];
         const TokenKind kind = token_kind(letter);
         if (kind == TokenKind::None) break;  // every walker stops here
-        size_t next = i + 2;
-        while (next < n && text[next] != u':') ++next;
-        PipeToken t;
+        const char16_t* next = p + 2;
+        while (next < end && *next != u':') ++next;
+        PipeToken& t = out.emplace_back();
         t.kind = kind;
         t.letter = letter;
-        t.pos = static_cast<int>(i);
-        t.len = static_cast<int>(next - i);
-        t.payload = text.substr(i + 2, next - i - 2);
-        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) t.code = parse_small_int(t.payload);
-        out.push_back(t);
-        i = next;
+        t.pos = static_cast<int>(p - begin);
+        t.len = static_cast<int>(next - p);
+        t.payload = std::u16string_view(p + 2, static_cast<size_t>(next - p - 2));
+        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) t.code = token_code(p + 2, next);
+        p = next;
     }
+}
+
+SplitFacts split_facts(std::u16string_view text, const std::vector<PipeToken>& toks) {
+    SplitFacts f;
+    f.covers = split_covers(text, toks);
+    auto joinable = [](const PipeToken& t) {
+        return t.payload.empty() || (t.payload[0] != u'G' && t.payload[0] != u'e');
+    };
+    const PipeToken* before = nullptr;
+    for (const PipeToken& t : toks) {
+        switch (t.kind) {
+            case TokenKind::Number:
+                if (before && before->is_number()) {
+                    f.neighbouring_numbers = true;
+                    if (joinable(*before) && joinable(t)) f.mergeable_numbers = true;
+                }
+                break;
+            case TokenKind::Constant:
+            case TokenKind::Memory:
+            case TokenKind::Function: f.substitutions = true; break;
+            case TokenKind::Operator: {
+                const int c = t.code;
+                if (c >= +Op::SiTera && c <= +Op::SiAtto) f.si_prefixes = true;
+                if (c == +Op::Degrees || c == +Op::Minutes || c == +Op::Seconds || c == +Op::Density ||
+                    c == +Op::Distribution || c == +Op::InverseDistribution || c == +Op::ProbabilityBetween ||
+                    c == +Op::Fraction || (c >= +Op::Sum && c <= +Op::Derivative))
+                    f.constructs = true;
+                if (c == +Op::Det || c == +Op::BraceOpen) f.literals = true;
+                break;
+            }
+            default: break;
+        }
+        before = &t;
+    }
+    return f;
 }
 
 bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks) {

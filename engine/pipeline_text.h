@@ -35,6 +35,29 @@ bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks);
 // number tokens side by side, neither of them pi or e.
 bool has_mergeable_numbers(const std::vector<PipeToken>& toks);
 
+// What one look over a split tells the equals key and calculate: which
+// passes have anything to do. A split that does not cover its text says
+// nothing of the rest, so only covers = true makes the other facts whole.
+struct SplitFacts {
+    bool covers = false;
+    bool mergeable_numbers = false;     // has_mergeable_numbers
+    bool neighbouring_numbers = false;  // two number tokens side by side (pi and e too)
+    bool si_prefixes = false;           // an SI prefix operator
+    bool substitutions = false;         // a constant, memory or user-function reference
+    bool constructs = false;            // a degree-minute-second unit, distribution, fraction or calculus operator
+    bool literals = false;              // a determinant or a "{"
+    // Nothing for any pass to rewrite: the walker can take the split as it is.
+    bool plain() const {
+        return covers && !neighbouring_numbers && !si_prefixes && !substitutions && !constructs && !literals;
+    }
+};
+SplitFacts split_facts(std::u16string_view text, const std::vector<PipeToken>& toks);
+
+// calculate on text with its split and the split's facts at hand: a plain
+// split is walked as it is.
+int calculate_split(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>& split,
+                    const SplitFacts& facts);
+
 // Whether a token with this kind letter occurs (a quick test before a pass).
 bool has_kind_letter(std::u16string_view text, char16_t letter);
 

@@ -23,11 +23,13 @@ using namespace pipe;
 
 namespace {
 
+// Left uninitialised in the walker's stack: only the entries below its
+// depth are ever read, and each is written whole when pushed.
 struct PendingFunction {
-    int code = 0;
-    int opened = 0;
-    int closed = 0;
-    int follow_up = 0;
+    int code;
+    int opened;
+    int closed;
+    int follow_up;
 };
 
 bool is_postfix(int code) {
@@ -69,7 +71,7 @@ int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
 int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset) {
     CoreState& core = ctx.core;
     Engine& engine = ctx.engine;
-    std::array<PendingFunction, kPendingFunctionLimit> stack{};
+    std::array<PendingFunction, kPendingFunctionLimit> stack;
     int depth = 0;
     std::u16string_view entry;
     bool waiting = false;

@@ -130,6 +130,11 @@ TEST(MergeNumberTokens, JoinsRunsButNotPiOrE) {
         {u":D2:De", u":D2:De"},
         {u":D2:DG16:D3:D4", u":D2:DG16:D34"},
         {u":D1:Q:D2:D3", u":D1:Q:D2:D3"},  // the walk stops at an unknown token
+        {u":D1:D2:Q:D3:D4", u":D12:Q:D3:D4"},
+        {u"x:D1:D2", u"x:D12"},             // text before the first token stays
+        {u":O36:D1:O1:D2:Dj:O37", u":O36:D1:O1:D2j:O37"},
+        {u":D1:D2:", u":D12:"},
+        {u":D1::D2", u":D1::D2"},
         {u"", u""},
     };
     for (const RewriteCase& c : cases) {
