@@ -21,16 +21,16 @@ int equals_key(Calculator& calc) {
     // One split of the text serves the number merge, the prefixes, the
     // bracket count, the syntax check and the calculation.
     std::vector<pipe::PipeToken>& split = calc.scratch.code_tokens;
-    pipe::split_tokens(text, split);
-    pipe::SplitFacts facts = pipe::split_facts(text, split);
-    if (facts.mergeable_numbers) {
+    pipe::SplitFacts facts;
+    pipe::split_tokens(text, split, facts);
+    if (facts.mergeable_numbers && facts.covers) {
+        pipe::merge_split_numbers(text, split, facts);
+    } else if (facts.mergeable_numbers) {
         merge_number_tokens(text);
-        pipe::split_tokens(text, split);
-        facts = pipe::split_facts(text, split);
+        pipe::split_tokens(text, split, facts);
     }
     if ((!facts.covers || facts.si_prefixes) && apply_si_prefixes(text, split)) {
-        pipe::split_tokens(text, split);
-        facts = pipe::split_facts(text, split);
+        pipe::split_tokens(text, split, facts);
     }
 
     PipelineContext ctx = calc.pipeline();

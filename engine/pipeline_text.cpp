@@ -1,6 +1,8 @@
 #include "engine/pipeline_text.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/number_text.h"
 #include "platform/text.h"
@@ -23,9 +25,34 @@ int token_code(const char16_t* p, const char16_t* end) {
     return static_cast<int>(negative ? -value : value);
 }
 
-}  // namespace
+// What an operator code tells the facts of a split, one bit per fact.
+enum : uint8_t { kFactSi = 1, kFactConstruct = 2, kFactLiteral = 4, kFactSubstitution = 8 };
 
-void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
+constexpr int kFactCodes = 160;
+constexpr std::array<uint8_t, kFactCodes> kCodeFacts = [] {
+    std::array<uint8_t, kFactCodes> f{};
+    for (int c = +Op::SiTera; c <= +Op::SiAtto; ++c) f[static_cast<size_t>(c)] |= kFactSi;
+    for (Op c : {Op::Degrees, Op::Minutes, Op::Seconds, Op::Density, Op::Distribution, Op::InverseDistribution,
+                 Op::ProbabilityBetween, Op::Fraction})
+        f[static_cast<size_t>(+c)] |= kFactConstruct;
+    for (int c = +Op::Sum; c <= +Op::Derivative; ++c) f[static_cast<size_t>(c)] |= kFactConstruct;
+    f[+Op::Det] |= kFactLiteral;
+    f[+Op::BraceOpen] |= kFactLiteral;
+    return f;
+}();
+
+uint8_t code_facts(int code) {
+    return code >= 0 && code < kFactCodes ? kCodeFacts[static_cast<size_t>(code)] : 0;
+}
+
+// A number token that merge_number_tokens joins: not pi ("G...") nor e.
+bool joinable(std::u16string_view payload) {
+    return payload.empty() || (payload[0] != u'G' && payload[0] != u'e');
+}
+
+// The one split every caller shares; facts, when asked for, are gathered on
+// the way.
+void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts* facts) {
     out.clear();
     // Every token takes at least two characters.
     out.reserve(text.size() / 2 + 1);
@@ -34,6 +61,9 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
     const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
     const char16_t* p = begin;
+    uint8_t bits = 0;
+    bool number_before = false, joinable_before = false;
+    bool neighbours = false, mergeable = false;
     while (p < end && *p != u':') ++p;
     while (p + 1 < end) {
         const char16_t letter = p[1];
@@ -47,44 +77,70 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
         t.pos = static_cast<int>(p - begin);
         t.len = static_cast<int>(next - p);
         t.payload = std::u16string_view(p + 2, static_cast<size_t>(next - p - 2));
-        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) t.code = token_code(p + 2, next);
+        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) {
+            t.code = token_code(p + 2, next);
+            if (kind == TokenKind::Operator) bits |= code_facts(t.code);
+        } else if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function) {
+            bits |= kFactSubstitution;
+        }
+        const bool number = kind == TokenKind::Number;
+        const bool joins = number && joinable(t.payload);
+        neighbours |= number && number_before;
+        mergeable |= joins && joinable_before;
+        number_before = number;
+        joinable_before = joins;
         p = next;
     }
+    if (!facts) return;
+    facts->covers = split_covers(text, out);
+    facts->mergeable_numbers = mergeable;
+    facts->neighbouring_numbers = neighbours;
+    facts->si_prefixes = (bits & kFactSi) != 0;
+    facts->substitutions = (bits & kFactSubstitution) != 0;
+    facts->constructs = (bits & kFactConstruct) != 0;
+    facts->literals = (bits & kFactLiteral) != 0;
 }
 
-SplitFacts split_facts(std::u16string_view text, const std::vector<PipeToken>& toks) {
-    SplitFacts f;
-    f.covers = split_covers(text, toks);
-    auto joinable = [](const PipeToken& t) {
-        return t.payload.empty() || (t.payload[0] != u'G' && t.payload[0] != u'e');
-    };
-    const PipeToken* before = nullptr;
-    for (const PipeToken& t : toks) {
-        switch (t.kind) {
-            case TokenKind::Number:
-                if (before && before->is_number()) {
-                    f.neighbouring_numbers = true;
-                    if (joinable(*before) && joinable(t)) f.mergeable_numbers = true;
-                }
-                break;
-            case TokenKind::Constant:
-            case TokenKind::Memory:
-            case TokenKind::Function: f.substitutions = true; break;
-            case TokenKind::Operator: {
-                const int c = t.code;
-                if (c >= +Op::SiTera && c <= +Op::SiAtto) f.si_prefixes = true;
-                if (c == +Op::Degrees || c == +Op::Minutes || c == +Op::Seconds || c == +Op::Density ||
-                    c == +Op::Distribution || c == +Op::InverseDistribution || c == +Op::ProbabilityBetween ||
-                    c == +Op::Fraction || (c >= +Op::Sum && c <= +Op::Derivative))
-                    f.constructs = true;
-                if (c == +Op::Det || c == +Op::BraceOpen) f.literals = true;
-                break;
-            }
-            default: break;
+}  // namespace
+
+void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) { split_into(text, out, nullptr); }
+
+void split_tokens(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts& facts) {
+    split_into(text, out, &facts);
+}
+
+void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, SplitFacts& facts) {
+    // The text is compacted in place as merge_number_tokens does it, and the
+    // split follows: a joined token grows by the payload of the one it
+    // swallows, every later token moves left by the ":D"s dropped before it.
+    char16_t* const chars = text.data();
+    size_t w = toks.empty() ? text.size() : static_cast<size_t>(toks.front().pos);
+    size_t kept = 0;
+    for (size_t i = 0; i < toks.size(); ++i) {
+        const PipeToken t = toks[i];
+        const size_t from = static_cast<size_t>(t.pos);
+        const size_t to = static_cast<size_t>(t.end());
+        PipeToken* last = kept > 0 ? &toks[kept - 1] : nullptr;
+        if (last && last->is_number() && joinable(last->payload) && t.is_number() && joinable(t.payload)) {
+            for (size_t k = from + 2; k < to; ++k) chars[w++] = chars[k];
+            last->len += t.len - 2;
+            continue;
         }
-        before = &t;
+        PipeToken& out = toks[kept++];
+        out = t;
+        out.pos = static_cast<int>(w);
+        for (size_t k = from; k < to; ++k) chars[w++] = chars[k];
     }
-    return f;
+    toks.resize(kept);
+    text.resize(w);
+    bool number_before = false;
+    facts.mergeable_numbers = false;
+    facts.neighbouring_numbers = false;
+    for (PipeToken& t : toks) {
+        t.payload = std::u16string_view(text.data() + t.pos + 2, static_cast<size_t>(t.len - 2));
+        facts.neighbouring_numbers |= number_before && t.is_number();
+        number_before = t.is_number();
+    }
 }
 
 bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks) {

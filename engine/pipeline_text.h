@@ -51,7 +51,12 @@ struct SplitFacts {
         return covers && !neighbouring_numbers && !si_prefixes && !substitutions && !constructs && !literals;
     }
 };
-SplitFacts split_facts(std::u16string_view text, const std::vector<PipeToken>& toks);
+// split_tokens, gathering the facts of the split on the way.
+void split_tokens(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts& facts);
+
+// merge_number_tokens on text whose split covers it (facts.covers), with
+// the split and its facts kept up to date instead of made again.
+void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, SplitFacts& facts);
 
 // calculate on text with its split and the split's facts at hand: a plain
 // split is walked as it is.

@@ -1,0 +1,127 @@
+// The one split the equals key shares: the facts it gathers, the number
+// merge done inside it, and the plain walk that skips the passes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/code_text.h"
+#include "engine/engine.h"
+#include "engine/pipeline.h"
+#include "engine/pipeline_text.h"
+#include "numeric/core_state.h"
+
+namespace zx::test {
+namespace {
+
+using pipe::PipeToken;
+using pipe::SplitFacts;
+
+struct FactCase {
+    const char16_t* text;
+    bool covers, mergeable, neighbours, si, substitutions, constructs, literals;
+};
+
+TEST(SplitFacts, TellWhichPassesHaveWork) {
+    const FactCase cases[] = {
+        {u":D2:O1:D3:O3:D4", true, false, false, false, false, false, false},
+        {u":D1:D2", true, true, true, false, false, false, false},
+        {u":D2:DG16", true, false, true, false, false, false, false},  // 2 pi: a product, no merge
+        {u":D2:O92", true, false, false, true, false, false, false},
+        {u":C3:O1:A1", true, false, false, false, true, false, false},
+        {u":F2", true, false, false, false, true, false, false},
+        {u":O144:n:O36:D1:O41:D9:O41:n:O37", true, false, false, false, false, true, false},
+        {u":D1:O87", true, false, false, false, false, true, false},
+        {u":O38:D1:O39", true, false, false, false, false, false, true},
+        {u":O45:A1", true, false, false, false, true, false, true},
+        {u":D1:Q:D2:D3", false, false, false, false, false, false, false},  // facts stop where the split does
+        {u"", true, false, false, false, false, false, false},
+    };
+    for (const FactCase& c : cases) {
+        std::vector<PipeToken> toks;
+        SplitFacts f;
+        pipe::split_tokens(c.text, toks, f);
+        SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
+        EXPECT_EQ(f.covers, c.covers);
+        EXPECT_EQ(f.mergeable_numbers, c.mergeable);
+        EXPECT_EQ(f.mergeable_numbers, pipe::has_mergeable_numbers(toks));
+        EXPECT_EQ(f.neighbouring_numbers, c.neighbours);
+        EXPECT_EQ(f.si_prefixes, c.si);
+        EXPECT_EQ(f.substitutions, c.substitutions);
+        EXPECT_EQ(f.constructs, c.constructs);
+        EXPECT_EQ(f.literals, c.literals);
+        std::vector<PipeToken> plain;
+        pipe::split_tokens(c.text, plain);
+        ASSERT_EQ(plain.size(), toks.size());
+    }
+}
+
+// The merge inside the split gives the text merge_number_tokens gives and
+// the split a fresh split of it gives.
+TEST(SplitFacts, MergeInsideTheSplitMatchesAFreshSplit) {
+    const char16_t* texts[] = {
+        u":D1:D2:O3:D4",
+        u":D1:D2:D3:D.:D5",
+        u":O36:D1:O1:D2:Dj:O37:O36:D3:O2:D4:Dj:O37",
+        u":D2:DG16:D3:D4",
+        u":D:D1",
+        u"x:D1:D2:O1:D3",
+        u":D1:D2:De:D3:D4:O37",
+    };
+    for (const char16_t* t : texts) {
+        std::u16string merged = t, expected = t;
+        std::vector<PipeToken> toks, fresh;
+        SplitFacts f, fresh_facts;
+        pipe::split_tokens(merged, toks, f);
+        ASSERT_TRUE(f.covers);
+        pipe::merge_split_numbers(merged, toks, f);
+        merge_number_tokens(expected);
+        pipe::split_tokens(expected, fresh, fresh_facts);
+        EXPECT_EQ(merged, expected);
+        ASSERT_EQ(toks.size(), fresh.size());
+        for (size_t i = 0; i < toks.size(); ++i) {
+            EXPECT_EQ(toks[i].kind, fresh[i].kind);
+            EXPECT_EQ(toks[i].pos, fresh[i].pos);
+            EXPECT_EQ(toks[i].len, fresh[i].len);
+            EXPECT_EQ(toks[i].code, fresh[i].code);
+            EXPECT_EQ(toks[i].payload, fresh[i].payload);
+        }
+        EXPECT_EQ(f.mergeable_numbers, fresh_facts.mergeable_numbers);
+        EXPECT_EQ(f.neighbouring_numbers, fresh_facts.neighbouring_numbers);
+    }
+}
+
+// A plain split walked as it is leaves the engine byte for byte as the full
+// pass sequence leaves it, errors included.
+TEST(SplitFacts, PlainWalkLeavesTheEngineAsTheFullPathDoes) {
+    const char16_t* texts[] = {
+        u":D2:O1:D3:O3:D4",
+        u":O24:O36:D30:O37:O13",
+        u":D2:O10:O3:O17:O36:D10:O37",
+        u":D1:O4:D0",
+        u":O36:O36:D1:O37",
+        u":D2:O37",
+        u":D1:O1:O1:O1",
+    };
+    for (const char16_t* t : texts) {
+        CoreState core_a, core_b;
+        Engine engine_a, engine_b;
+        PipelineContext a{core_a, engine_a, nullptr, nullptr, 0};
+        PipelineContext b{core_b, engine_b, nullptr, nullptr, 0};
+        reset_engine(core_a, engine_a);
+        reset_engine(core_b, engine_b);
+        const std::u16string text = t;
+        std::vector<PipeToken> toks;
+        SplitFacts f;
+        pipe::split_tokens(text, toks, f);
+        ASSERT_TRUE(f.plain());
+        EXPECT_EQ(calculate(a, text), pipe::calculate_split(b, text, toks, f));
+        EXPECT_EQ(core_a.error_code, core_b.error_code);
+        EXPECT_EQ(std::memcmp(&engine_a.display, &engine_b.display, sizeof(Value)), 0);
+        EXPECT_EQ(std::memcmp(&engine_a.levels, &engine_b.levels, sizeof engine_a.levels), 0);
+    }
+}
+
+}  // namespace
+}  // namespace zx::test
