@@ -121,23 +121,26 @@ void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, Spl
         const size_t from = static_cast<size_t>(t.pos);
         const size_t to = static_cast<size_t>(t.end());
         PipeToken* last = kept > 0 ? &toks[kept - 1] : nullptr;
+        // A kept token's view is renewed as soon as it has moved: the text
+        // behind it is rewritten by the tokens still to come.
         if (last && last->is_number() && joinable(last->payload) && t.is_number() && joinable(t.payload)) {
             for (size_t k = from + 2; k < to; ++k) chars[w++] = chars[k];
             last->len += t.len - 2;
+            last->payload = std::u16string_view(chars + last->pos + 2, static_cast<size_t>(last->len - 2));
             continue;
         }
         PipeToken& out = toks[kept++];
         out = t;
         out.pos = static_cast<int>(w);
+        out.payload = std::u16string_view(chars + w + 2, static_cast<size_t>(t.len - 2));
         for (size_t k = from; k < to; ++k) chars[w++] = chars[k];
     }
     toks.resize(kept);
-    text.resize(w);
+    text.resize(w);  // a shorter text keeps its buffer: the views stay valid
     bool number_before = false;
     facts.mergeable_numbers = false;
     facts.neighbouring_numbers = false;
-    for (PipeToken& t : toks) {
-        t.payload = std::u16string_view(text.data() + t.pos + 2, static_cast<size_t>(t.len - 2));
+    for (const PipeToken& t : toks) {
         facts.neighbouring_numbers |= number_before && t.is_number();
         number_before = t.is_number();
     }

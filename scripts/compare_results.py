@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Compares the results of two calculator builds on random expressions.
 
-    scripts/compare_results.py OLD_ZENTARIX NEW_ZENTARIX [LINES] [SEED]
+    scripts/compare_results.py OLD_ZENTARIX NEW_ZENTARIX [LINES] [SEED] [KEYED]
 
 Writes LINES random infix expressions (default 20000) per data mode, runs
 both binaries' `--calc` batch on them and reports every line whose result
-differs. Exit status 0 when every result is the same, 1 otherwise. Meant for
+differs. Then KEYED code texts (default 300) per mode written as the keys
+write them (one token per digit, SI prefixes, degree-minute-second units)
+go through `--eval`, one process each. Exit status 0 when every result is the same, 1 otherwise. Meant for
 changes of the evaluation path that must not change one result.
 """
 import random
@@ -46,6 +48,60 @@ def expr(r, mode, depth=0):
     return text
 
 
+# Operator codes of the keys the keyed texts use.
+KEY_BINARY = [1, 2, 3, 4, 12, 15]
+KEY_POSTFIX = [6, 7, 8, 9, 10, 11, 13, 14]
+KEY_PREFIX = [16, 17, 24, 25, 26, 27, 30, 18, 19]
+KEY_SUFFIX = [92, 95, 98, 100, 102, 87]
+
+
+def keyed_number(r, mode):
+    roll = r.random()
+    if roll < 0.1:
+        return ":DG16"
+    if roll < 0.15:
+        return ":De"
+    if roll < 0.2:
+        return ":A10"
+    digits = "".join(":D" + d for d in str(r.randint(0, 9999)))
+    if r.random() < 0.3:
+        digits += ":D." + "".join(":D" + d for d in str(r.randint(0, 99)))
+    if mode == "cpl" and r.random() < 0.2:
+        digits += ":Dj"
+    roll = r.random()
+    if roll < 0.1:
+        digits += r.choice([":DG16", ":De"])  # 2 pi: a product of neighbours
+        if r.random() < 0.5:
+            digits += ":D" + str(r.randint(0, 9))  # 12 pi 3: refused
+    elif roll < 0.15:
+        digits = r.choice([":DG16", ":De"]) + digits
+    return digits
+
+
+def keyed(r, mode, depth=0):
+    roll = r.random()
+    if depth > 3 or roll < 0.3:
+        text = keyed_number(r, mode)
+        if r.random() < 0.1:
+            text += f":O{r.choice(KEY_SUFFIX)}"
+    elif roll < 0.45:
+        text = f":O{r.choice(KEY_PREFIX)}:O36" + keyed(r, mode, depth + 1) + ":O37"
+    elif roll < 0.55:
+        text = ":O36" + keyed(r, mode, depth + 1) + ":O37"
+    elif roll < 0.65:
+        text = keyed(r, mode, depth + 1) + f":O{r.choice(KEY_POSTFIX)}"
+    elif roll < 0.7:
+        text = keyed_number(r, mode) + ":O36" + keyed(r, mode, depth + 1) + ":O37"
+    else:
+        text = keyed(r, mode, depth + 1) + f":O{r.choice(KEY_BINARY)}" + keyed(r, mode, depth + 1)
+    return text
+
+
+def evaluate(binary, mode, code):
+    out = subprocess.run([binary, "--eval", code, "--data", mode], capture_output=True, text=True)
+    return out.stdout + f"exit {out.returncode}"
+
+
 def run(binary, mode, lines):
     out = subprocess.run([binary, "--calc", "--data", mode], input="\n".join(lines) + "\n",
                          capture_output=True, text=True)
@@ -59,6 +115,7 @@ def main():
     old, new = sys.argv[1], sys.argv[2]
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 20000
     seed = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    keyed_count = int(sys.argv[5]) if len(sys.argv) > 5 else 300
     differ = 0
     for mode in ["dec", "cpl", "polar", "hex", "bin", "oct", "vct"]:
         r = random.Random(f"{seed}-{mode}")
@@ -72,7 +129,15 @@ def main():
                 differ += 1
                 if differ <= 20:
                     print(f"{mode}: {line}\n  old {x}\n  new {y}")
-        print(f"{mode}: {count} expressions compared")
+        r = random.Random(f"{seed}-{mode}-keys")
+        for _ in range(keyed_count if mode in ("dec", "cpl", "hex", "vct") else 0):
+            code = keyed(r, mode)
+            x, y = evaluate(old, mode, code), evaluate(new, mode, code)
+            if x != y:
+                differ += 1
+                if differ <= 20:
+                    print(f"{mode}: {code}\n  old {x}\n  new {y}")
+        print(f"{mode}: {count} expressions and {keyed_count} keyed texts compared")
     print("same results" if differ == 0 else f"{differ} results differ")
     return 0 if differ == 0 else 1
 

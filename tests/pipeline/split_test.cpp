@@ -68,6 +68,10 @@ TEST(SplitFacts, MergeInsideTheSplitMatchesAFreshSplit) {
         u":D:D1",
         u"x:D1:D2:O1:D3",
         u":D1:D2:De:D3:D4:O37",
+        // Tokens that move left after a join must still be read as they are:
+        // pi here is not a number to join the 2 to.
+        u":D1:D2:O92:O1:DG16:D2:O3:D3:D.:D5:Dj",
+        u":D1:D2:De:D2",
     };
     for (const char16_t* t : texts) {
         std::u16string merged = t, expected = t;
