@@ -394,6 +394,127 @@ Stop walk(const PipeToken* toks, size_t n, std::uint8_t value_kinds, Walk& w) {
     return stop;
 }
 
+// ---------------------------------------------------------------------------
+// The quick pass: most texts break no rule, switch no mode and hold no
+// construct. For them one shared bit per pair of neighbours tells that
+// the pair passes, whatever its kinds. A text the quick pass cannot clear
+// is walked in full from the start, so it only has to be sure, never
+// complete: anything with a mode switch, a construct, a payload to look
+// into or a rule that may break is left to the walk.
+enum QuickTerm : unsigned {
+    // The plain terms of two operators (PairTerm up to kAnyThenName) keep
+    // their bits; then:
+    kQuickOperatorThenValue = kArgumentsCloseThenAny,  // (the first bit past them) an operator that may precede any value
+    kQuickValueThenOperator,     // a value, then an operator that may follow any value
+    kQuickOperatorThenOther,     // an operator, then a memory, a function or another token
+    kQuickValueThenOther,        // a number, memory, constant or value argument, then a
+                                 // function, a constant, a value argument or another token
+    kQuickNamedThenNumber,       // a constant or value argument, then a number or memory
+    kQuickMemoryThenOperator,    // a memory, then an operator
+    kQuickTermEnd,
+};
+static_assert(kQuickTermEnd <= 32);
+
+struct QuickFacts {
+    std::uint32_t left = 0;   // quick terms whose left demand the token meets
+    std::uint32_t right = 0;  // ... and whose right demand
+    std::uint16_t flags = 0;  // kActsOnValueBefore, kLeavesValue, kMayEndText, kQuickNumber
+};
+constexpr std::uint16_t kQuickNumber = 1 << 15;  // a number: its points are counted
+static_assert(kNeedsPowerValue < kQuickNumber);
+
+constexpr std::uint32_t quick_bit(QuickTerm t) { return std::uint32_t{1} << t; }
+
+constexpr QuickFacts quick_of_code(int c) {
+    const CodeFacts f = facts_of(c);
+    QuickFacts q;
+    q.flags = f.flags & (kActsOnValueBefore | kLeavesValue | kMayEndText);
+    // As a right token; "%" after an operator (rules 55 and 60) is left to
+    // the walk.
+    if (!is(c, Op::Percent)) q.right = f.pair_right & kPlainTerms;
+    if ((f.after_value & kValueAlways) && !(f.flags & (kRefusesPointBefore | kRefusesImaginary | kNeedsPowerValue)))
+        q.right |= quick_bit(kQuickValueThenOperator);
+    q.right |= quick_bit(kQuickMemoryThenOperator);
+    // As a left token; a code that switches a mode or opens a construct is
+    // left to the walk.
+    if (is(c, Op::BraceOpen) || (f.flags & (kOpensDistribution | kOpensConstruct))) return q;
+    q.left = f.pair_left & kPlainTerms;
+    if ((f.before_value & kValueAlways) && !(f.flags & (kRefusesPointAfter | kRefusesImaginary)))
+        q.left |= quick_bit(kQuickOperatorThenValue);
+    q.left |= quick_bit(kQuickOperatorThenOther);
+    return q;
+}
+
+// The other kinds of token. Only values (numbers, constants and, in the
+// graphic calculator, arguments) take part in the value rules; a number
+// next to a number or a memory is left to the walk.
+constexpr QuickFacts quick_of_kind(TokenKind kind, bool graphic) {
+    QuickFacts q;
+    const bool number = kind == TokenKind::Number;
+    const bool memory = kind == TokenKind::Memory;
+    const bool named = kind == TokenKind::Constant || (kind == TokenKind::Argument && graphic);
+    const bool function = kind == TokenKind::Function;
+    if (number || named) {
+        q.left |= quick_bit(kQuickValueThenOperator);
+        q.right |= quick_bit(kQuickOperatorThenValue);
+    }
+    if (number || memory || named) q.left |= quick_bit(kQuickValueThenOther);
+    if (named) q.left |= quick_bit(kQuickNamedThenNumber);
+    if (memory) q.left |= quick_bit(kQuickMemoryThenOperator);
+    if (number || memory) q.right |= quick_bit(kQuickNamedThenNumber);
+    else q.right |= quick_bit(kQuickValueThenOther);
+    if (memory || function || !(number || named)) q.right |= quick_bit(kQuickOperatorThenOther);
+    // What may stand as a left token may end the text; a function as a left
+    // token is left to the walk (it may switch the argument mode).
+    if (number || memory || named || function) q.flags |= kMayEndText;
+    if (number) q.flags |= kQuickNumber;
+    q.flags |= kLeavesValue;  // the postfix rule binds two operators only
+    return q;
+}
+
+constexpr std::uint32_t kQuickTerms = kPlainTerms | quick_bit(kQuickOperatorThenValue) |
+                                      quick_bit(kQuickValueThenOperator) | quick_bit(kQuickOperatorThenOther) |
+                                      quick_bit(kQuickValueThenOther) | quick_bit(kQuickNamedThenNumber) |
+                                      quick_bit(kQuickMemoryThenOperator);
+
+constexpr std::array<QuickFacts, kSlots> quick_by_slot() {
+    std::array<QuickFacts, kSlots> table{};
+    for (size_t s = 0; s < kSlots; ++s) table[s] = quick_of_code(static_cast<int>(s));
+    return table;
+}
+constexpr std::array<QuickFacts, kSlots> kQuickByCode = quick_by_slot();
+
+constexpr std::array<QuickFacts, kKinds> quick_by_kind(bool graphic) {
+    std::array<QuickFacts, kKinds> table{};
+    for (size_t k = 0; k < kKinds; ++k) table[k] = quick_of_kind(static_cast<TokenKind>(k), graphic);
+    return table;
+}
+constexpr std::array<QuickFacts, kKinds> kQuickByKind = quick_by_kind(false);
+constexpr std::array<QuickFacts, kKinds> kQuickByKindGraphic = quick_by_kind(true);
+
+const QuickFacts& quick(const PipeToken& t, const QuickFacts* by_kind) {
+    if (t.kind == TokenKind::Operator) return kQuickByCode[operator_table::slot(t.code)];
+    const auto k = static_cast<unsigned>(t.kind);
+    return by_kind[k < kKinds ? k : kKinds - 1];
+}
+
+// Whether the text surely passes. The first token's own rule and the error
+// code are the caller's.
+bool passes_quickly(const PipeToken* toks, size_t n, bool graphic) {
+    if (n < 2) return false;
+    const QuickFacts* by_kind = graphic ? kQuickByKindGraphic.data() : kQuickByKind.data();
+    const QuickFacts* left = &quick(toks[0], by_kind);
+    if ((left->flags & kQuickNumber) && has_two_points(toks[0].payload)) return false;
+    for (size_t i = 1; i < n; ++i) {
+        const QuickFacts* right = &quick(toks[i], by_kind);
+        if (!(left->left & right->right & kQuickTerms)) return false;
+        if ((right->flags & kActsOnValueBefore) && !(left->flags & kLeavesValue)) return false;
+        if ((right->flags & kQuickNumber) && has_two_points(toks[i].payload)) return false;
+        left = right;
+    }
+    return (left->flags & kMayEndText) != 0;
+}
+
 SyntaxCheckResult failed_silently() { return {false, kNoRule}; }
 
 // A broken rule: its box, and error 32 for every rule but 0. A number with
@@ -447,6 +568,16 @@ SyntaxCheckResult failed_silently() { return {false, kNoRule}; }
     }
 }
 
+// The full walk, for a text the quick pass cannot clear.
+[[gnu::noinline]] SyntaxCheckResult walk_check(PipelineContext& ctx, const SyntaxCheckInput& input,
+                                               const std::vector<PipeToken>& toks, SyntaxMessageSink message) {
+    const std::uint8_t value_kinds = kIsNumber | kIsConstant | (input.graphic_active ? kIsArgument : 0);
+    Walk w;
+    const Stop stop = walk(toks.data(), toks.size(), value_kinds, w);
+    if (stop.halt == Halt::Passed) return {};
+    return finish_check(ctx, input, toks, message, value_kinds, w, stop);
+}
+
 // The check of a split text. A number with two points fails silently before
 // anything else can happen: the walk looks at each number it meets as a left
 // token, and a failure or a construct searches the whole split first.
@@ -460,11 +591,8 @@ SyntaxCheckResult check_split(PipelineContext& ctx, const SyntaxCheckInput& inpu
     // and after each of them.
     if (ctx.core.error_code > 2) return failed_silently();
 
-    const std::uint8_t value_kinds = kIsNumber | kIsConstant | (input.graphic_active ? kIsArgument : 0);
-    Walk w;
-    const Stop stop = walk(toks.data(), n, value_kinds, w);
-    if (stop.halt == Halt::Passed) return {};
-    return finish_check(ctx, input, toks, message, value_kinds, w, stop);
+    if (passes_quickly(toks.data(), n, input.graphic_active)) return {};
+    return walk_check(ctx, input, toks, message);
 }
 
 // The check of a text its caller has not split: split here, then check.
