@@ -498,13 +498,16 @@ const QuickFacts& quick(const PipeToken& t, const QuickFacts* by_kind) {
     return by_kind[k < kKinds ? k : kKinds - 1];
 }
 
-// Whether the text surely passes. The first token's own rule and the error
-// code are the caller's.
+// Whether the text surely passes. A postfix key at the start is left to the
+// walk (its own rule); the error code is the caller's.
 bool passes_quickly(const PipeToken* toks, size_t n, bool graphic) {
     if (n < 2) return false;
     const QuickFacts* by_kind = graphic ? kQuickByKindGraphic.data() : kQuickByKind.data();
     const QuickFacts* left = &quick(toks[0], by_kind);
-    if ((left->flags & kQuickNumber) && has_two_points(toks[0].payload)) return false;
+    if (left->flags & (kActsOnValueBefore | kQuickNumber)) {
+        if (left->flags & kActsOnValueBefore) return false;
+        if (has_two_points(toks[0].payload)) return false;
+    }
     for (size_t i = 1; i < n; ++i) {
         const QuickFacts* right = &quick(toks[i], by_kind);
         if (!(left->left & right->right & kQuickTerms)) return false;
@@ -582,7 +585,7 @@ SyntaxCheckResult failed_silently() { return {false, kNoRule}; }
 // anything else can happen: the walk looks at each number it meets as a left
 // token, and a failure or a construct searches the whole split first.
 SyntaxCheckResult check_split(PipelineContext& ctx, const SyntaxCheckInput& input, const std::vector<PipeToken>& toks,
-                              SyntaxMessageSink message) {
+                              SyntaxMessageSink message, bool quick_pass_tried) {
     const size_t n = toks.size();
     if (n != 0 && toks[0].is_operator() && (facts(toks[0].code).flags & kActsOnValueBefore) &&
         !prefix_use(toks[0], n > 1 ? &toks[1] : nullptr))
@@ -590,18 +593,18 @@ SyntaxCheckResult check_split(PipelineContext& ctx, const SyntaxCheckInput& inpu
     // Only the construct checks change the error code; it is looked at here
     // and after each of them.
     if (ctx.core.error_code > 2) return failed_silently();
-
-    if (passes_quickly(toks.data(), n, input.graphic_active)) return {};
+    if (!quick_pass_tried && passes_quickly(toks.data(), n, input.graphic_active)) return {};
     return walk_check(ctx, input, toks, message);
 }
 
-// The check of a text its caller has not split: split here, then check.
-[[gnu::noinline]] SyntaxCheckResult check_own_split(PipelineContext& ctx, const SyntaxCheckInput& input,
-                                                    SyntaxMessageSink message) {
+// Everything but a split text that passes quickly.
+[[gnu::noinline]] SyntaxCheckResult check_in_full(PipelineContext& ctx, const SyntaxCheckInput& input,
+                                                  SyntaxMessageSink message) {
+    if (input.tokens) return check_split(ctx, input, *input.tokens, message, true);
     std::vector<PipeToken> local_tokens;
     std::vector<PipeToken>& own = ctx.scratch ? ctx.scratch->check_tokens : local_tokens;
     split_tokens(input.code, own);
-    return check_split(ctx, input, own, message);
+    return check_split(ctx, input, own, message, false);
 }
 
 }  // namespace
@@ -617,8 +620,10 @@ SyntaxCheckResult syntax_check(PipelineContext& ctx, const SyntaxCheckInput& inp
         ctx.core.set_error(kErrSyntax);
         return failed_silently();
     }
-    if (!input.tokens) return check_own_split(ctx, input, message);
-    return check_split(ctx, input, *input.tokens, message);
+    // The common case: a split text with no error pending that surely passes.
+    const std::vector<PipeToken>* toks = input.tokens;
+    if (toks && ctx.core.error_code <= 2 && passes_quickly(toks->data(), toks->size(), input.graphic_active)) return {};
+    return check_in_full(ctx, input, message);
 }
 
 }  // namespace zx
