@@ -492,6 +492,15 @@ constexpr std::array<QuickFacts, kKinds> quick_by_kind(bool graphic) {
 constexpr std::array<QuickFacts, kKinds> kQuickByKind = quick_by_kind(false);
 constexpr std::array<QuickFacts, kKinds> kQuickByKindGraphic = quick_by_kind(true);
 
+// The quick records hold nothing but quick terms: no term of the modes.
+constexpr bool only_quick_terms() {
+    for (const auto* table : {kQuickByCode.data(), kQuickByKind.data(), kQuickByKindGraphic.data()})
+        for (size_t i = 0; i < (table == kQuickByCode.data() ? kSlots : kKinds); ++i)
+            if (((table[i].left | table[i].right) & ~kQuickTerms) != 0) return false;
+    return true;
+}
+static_assert(only_quick_terms());
+
 const QuickFacts& quick(const PipeToken& t, const QuickFacts* by_kind) {
     if (t.kind == TokenKind::Operator) return kQuickByCode[operator_table::slot(t.code)];
     const auto k = static_cast<unsigned>(t.kind);
@@ -500,7 +509,7 @@ const QuickFacts& quick(const PipeToken& t, const QuickFacts* by_kind) {
 
 // Whether the text surely passes. A postfix key at the start is left to the
 // walk (its own rule); the error code is the caller's.
-bool passes_quickly(const PipeToken* toks, size_t n, bool graphic) {
+[[gnu::always_inline]] inline bool passes_quickly(const PipeToken* toks, size_t n, bool graphic) {
     if (n < 2) return false;
     const QuickFacts* by_kind = graphic ? kQuickByKindGraphic.data() : kQuickByKind.data();
     const QuickFacts* left = &quick(toks[0], by_kind);
@@ -510,7 +519,7 @@ bool passes_quickly(const PipeToken* toks, size_t n, bool graphic) {
     }
     for (size_t i = 1; i < n; ++i) {
         const QuickFacts* right = &quick(toks[i], by_kind);
-        if (!(left->left & right->right & kQuickTerms)) return false;
+        if (!(left->left & right->right)) return false;
         if ((right->flags & kActsOnValueBefore) && !(left->flags & kLeavesValue)) return false;
         if ((right->flags & kQuickNumber) && has_two_points(toks[i].payload)) return false;
         left = right;
