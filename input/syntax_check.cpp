@@ -411,14 +411,17 @@ enum QuickTerm : unsigned {
                                  // function, a constant, a value argument or another token
     kQuickNamedThenNumber,       // a constant or value argument, then a number or memory
     kQuickMemoryThenOperator,    // a memory, then an operator
-    kQuickTermEnd,
+    // The plain terms of two operators once more, for a postfix key on the
+    // right: only an operator that leaves a value meets their left demand.
+    kQuickPostfixTerms,
+    kQuickTermEnd = kQuickPostfixTerms + kArgumentsCloseThenAny,
 };
 static_assert(kQuickTermEnd <= 32);
 
 struct QuickFacts {
     std::uint32_t left = 0;   // quick terms whose left demand the token meets
     std::uint32_t right = 0;  // ... and whose right demand
-    std::uint16_t flags = 0;  // kActsOnValueBefore, kLeavesValue, kMayEndText, kQuickNumber
+    std::uint16_t flags = 0;  // kActsOnValueBefore, kMayEndText, kQuickNumber
 };
 constexpr std::uint16_t kQuickNumber = 1 << 15;  // a number: its points are counted
 static_assert(kNeedsPowerValue < kQuickNumber);
@@ -428,10 +431,13 @@ constexpr std::uint32_t quick_bit(QuickTerm t) { return std::uint32_t{1} << t; }
 constexpr QuickFacts quick_of_code(int c) {
     const CodeFacts f = facts_of(c);
     QuickFacts q;
-    q.flags = f.flags & (kActsOnValueBefore | kLeavesValue | kMayEndText);
+    q.flags = f.flags & (kActsOnValueBefore | kMayEndText);
     // As a right token; "%" after an operator (rules 55 and 60) is left to
     // the walk.
-    if (!is(c, Op::Percent)) q.right = f.pair_right & kPlainTerms;
+    if (!is(c, Op::Percent)) {
+        const std::uint32_t plain = f.pair_right & kPlainTerms;
+        q.right = (f.flags & kActsOnValueBefore) ? plain << kQuickPostfixTerms : plain;
+    }
     if ((f.after_value & kValueAlways) && !(f.flags & (kRefusesPointBefore | kRefusesImaginary | kNeedsPowerValue)))
         q.right |= quick_bit(kQuickValueThenOperator);
     q.right |= quick_bit(kQuickMemoryThenOperator);
@@ -439,6 +445,7 @@ constexpr QuickFacts quick_of_code(int c) {
     // left to the walk.
     if (is(c, Op::BraceOpen) || (f.flags & (kOpensDistribution | kOpensConstruct))) return q;
     q.left = f.pair_left & kPlainTerms;
+    if (f.flags & kLeavesValue) q.left |= q.left << kQuickPostfixTerms;
     if ((f.before_value & kValueAlways) && !(f.flags & (kRefusesPointAfter | kRefusesImaginary)))
         q.left |= quick_bit(kQuickOperatorThenValue);
     q.left |= quick_bit(kQuickOperatorThenOther);
@@ -468,14 +475,13 @@ constexpr QuickFacts quick_of_kind(TokenKind kind, bool graphic) {
     // token is left to the walk (it may switch the argument mode).
     if (number || memory || named || function) q.flags |= kMayEndText;
     if (number) q.flags |= kQuickNumber;
-    q.flags |= kLeavesValue;  // the postfix rule binds two operators only
     return q;
 }
 
 constexpr std::uint32_t kQuickTerms = kPlainTerms | quick_bit(kQuickOperatorThenValue) |
                                       quick_bit(kQuickValueThenOperator) | quick_bit(kQuickOperatorThenOther) |
                                       quick_bit(kQuickValueThenOther) | quick_bit(kQuickNamedThenNumber) |
-                                      quick_bit(kQuickMemoryThenOperator);
+                                      quick_bit(kQuickMemoryThenOperator) | kPlainTerms << kQuickPostfixTerms;
 
 constexpr std::array<QuickFacts, kSlots> quick_by_slot() {
     std::array<QuickFacts, kSlots> table{};
@@ -520,7 +526,6 @@ const QuickFacts& quick(const PipeToken& t, const QuickFacts* by_kind) {
     for (size_t i = 1; i < n; ++i) {
         const QuickFacts* right = &quick(toks[i], by_kind);
         if (!(left->left & right->right)) return false;
-        if ((right->flags & kActsOnValueBefore) && !(left->flags & kLeavesValue)) return false;
         if ((right->flags & kQuickNumber) && has_two_points(toks[i].payload)) return false;
         left = right;
     }
