@@ -403,8 +403,8 @@ Stop walk(const PipeToken* toks, size_t n, std::uint8_t value_kinds, Walk& w) {
 // into or a rule that may break is left to the walk.
 enum QuickTerm : unsigned {
     // The plain terms of two operators (PairTerm up to kAnyThenName) keep
-    // their bits; then:
-    kQuickOperatorThenValue = kArgumentsCloseThenAny,  // (the first bit past them) an operator that may precede any value
+    // their bits; the quick terms follow them:
+    kQuickOperatorThenValue = kArgumentsCloseThenAny,  // an operator that may precede any value
     kQuickValueThenOperator,     // a value, then an operator that may follow any value
     kQuickOperatorThenOther,     // an operator, then a memory, a function or another token
     kQuickValueThenOther,        // a number, memory, constant or value argument, then a

@@ -14,6 +14,9 @@
 //    operator table into one small record per code, so a pair of tokens
 //    costs a few loads and masks; nothing is allocated unless a construct
 //    is met or the caller has not split the text.
+//  - A quick pass clears the common text that breaks no rule, switches no
+//    mode and holds no construct with one shared bit per pair of tokens;
+//    any other text is walked in full, so the results are the same.
 //  - A failure with a rule number shows "Syntax Error" in a box captioned
 //    "Error" and the rule number, and sets error 32 (rule 0 shows the box
 //    but sets no error). The bracket balance, the number check and a
