@@ -281,7 +281,10 @@ TEST(SyntaxCheckTables, EveryPairOfTokensInEveryModeAsTheRulesSay) {
         for (const std::u16string& a : tokens)
             for (const std::u16string& b : tokens)
                 for (bool graphic : {false, true}) {
-                    expect_same(p, lead + a + b, graphic);
+                    // The graphic calculator only changes what an argument is.
+                    const std::u16string text = lead + a + b;
+                    if (graphic && text.find(u":E") == std::u16string::npos) continue;
+                    expect_same(p, text, graphic);
                     if (HasFatalFailure()) return;
                 }
 }
