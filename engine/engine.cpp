@@ -414,9 +414,6 @@ void reset_engine(CoreState& core, Engine& e) {
     core.clear_error();
 }
 
-void set_operator(Engine& e, int code) { e.current_op = code; }
-void set_previous_operator(Engine& e, int code) { e.previous_op = code; }
-void set_entry_state(Engine& e, int state) { e.entry_state = state; }
 
 int feed_entry(CoreState& core, Engine& e, double value, int component) {
     const int op = e.current_op;

@@ -68,9 +68,9 @@ struct Engine {
 // bracket counters 0, empty hint, error code 0.
 void reset_engine(CoreState& core, Engine& engine);
 
-void set_operator(Engine& engine, int code);
-void set_previous_operator(Engine& engine, int code);
-void set_entry_state(Engine& engine, int state);
+inline void set_operator(Engine& engine, int code) { engine.current_op = code; }
+inline void set_previous_operator(Engine& engine, int code) { engine.previous_op = code; }
+inline void set_entry_state(Engine& engine, int state) { engine.entry_state = state; }
 
 // Parses text (the text line or a number token's payload) in the current
 // data mode, handles the letters i, j, k, implicit multiplication before
