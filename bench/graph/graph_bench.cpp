@@ -1,6 +1,8 @@
 // Sampling and drawing the graphic calculator's diagram.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "core/calculator.h"
 #include "graph/graph_model.h"
 #include "plot/plot_draw.h"
@@ -26,7 +28,7 @@ void BM_SampleTenFunctions(benchmark::State& state) {
     fill(calc, m);
     for (auto _ : state) {
         zx::sample_all(calc, m);
-        benchmark::DoNotOptimize(m.state.samples[9][200][0]);
+        benchmark::DoNotOptimize(std::as_const(m.state.samples[9][200][0]));  // never a non-const double&
     }
 }
 
