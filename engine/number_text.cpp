@@ -339,7 +339,21 @@ TextSpan fixed_chars_fast(char16_t* text, double x, int p) {
     } else {
         const u128 product = static_cast<u128>(m) * scale;
         const int s = -e;
-        if (s < 128) {
+        if (s < 64) {
+            // The everyday magnitudes: the shift and the remainder in
+            // 64-bit words.
+            const auto high = static_cast<uint64_t>(product >> 64);
+            const auto low = static_cast<uint64_t>(product);
+            if ((high >> s) != 0) return {nullptr, nullptr};
+            uint64_t shifted = (high << (64 - s)) | (low >> s);
+            const uint64_t rest = low & ((1ULL << s) - 1);
+            const uint64_t half = 1ULL << (s - 1);
+            if (rest > half || (rest == half && (shifted & 1) != 0)) {
+                if (shifted == ~0ULL) return {nullptr, nullptr};
+                ++shifted;
+            }
+            q = shifted;
+        } else if (s < 128) {
             q = product >> s;
             const u128 rest = product - (q << s);
             const u128 half = static_cast<u128>(1) << (s - 1);

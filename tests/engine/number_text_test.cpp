@@ -515,6 +515,16 @@ TEST(FormatNumber, DecimalPrecisionScientificAndTrimming) {
     EXPECT_EQ(parse_number(core, format_number(core, 1234.6, 2), 0), 1235.0);
 }
 
+// The small whole numbers of operator, memory and markup tokens.
+TEST(ParseSmallInt, LenientAndClamped) {
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"", 0},          {u"24", 24},       {u"-7", -7},          {u"+13x", 13},     {u"-", 0},
+        {u"x5", 0},        {u"0012", 12},     {u"1000000", 1000000}, {u"99999999999", 1000000},
+        {u"-99999999999", -1000000},          {u"4 5", 4},          {u"--1", 0},
+    };
+    for (auto [text, value] : cases) EXPECT_EQ(parse_small_int(text), value);
+}
+
 // How many rounds the comparisons run: ZX_FORMAT_ROUNDS, or the suite's
 // default.
 long rounds_or(long fallback) {
