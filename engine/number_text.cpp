@@ -48,8 +48,9 @@ private:
     size_t size_ = 0;
 };
 
-constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// The powers of ten that are doubles exactly.
+constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The floating-point literal at the start of text by the full conversion:
 // optional blanks and sign, digits, one ".", and an exponent only when
@@ -119,11 +120,11 @@ constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 }
 
 // A decimal text, not empty. The everyday one is a sign or none, digits
-// with at most one "." and no exponent: at most 15 digits form an integer
-// below 2^53 and a power of ten up to 10^15 is a double as well, so one
-// division of the two exact values rounds as the full conversion does.
-// Everything else (names, blanks, exponents, longer digit strings) takes
-// the ways above.
+// with at most one "." and a short exponent or none: at most 15 digits form
+// an integer below 2^53 and a power of ten up to 10^22 is a double as well,
+// so one multiplication or division of the two exact values rounds as the
+// full conversion does. Everything else (names, blanks, longer digit
+// strings, far exponents) takes the ways above.
 [[gnu::always_inline]] inline double parse_decimal(const CoreState& core, std::u16string_view text) {
     const char16_t* s = text.data();
     const size_t n = text.size();
@@ -150,9 +151,27 @@ constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7
     } else if (digits == 0) {
         return parse_name_or_literal(core, text);
     }
-    if (digits == 0 || digits > 15 || (i < n && (s[i] == u'e' || s[i] == u'E'))) return parse_full_literal(text);
+    if (digits == 0 || digits > 15) return parse_full_literal(text);
+    // The exponent counts only when digits follow its "e".
+    int exponent = 0;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        size_t j = i + 1;
+        const bool exponent_negative = j < n && s[j] == u'-';
+        if (j < n && (exponent_negative || s[j] == u'+')) ++j;
+        const size_t first = j;
+        for (; j < n && j - first < 3; ++j) {
+            const unsigned d = static_cast<unsigned>(s[j]) - u'0';
+            if (d > 9) break;
+            exponent = exponent * 10 + static_cast<int>(d);
+        }
+        if (j < n && is_digit(s[j])) return parse_full_literal(text);
+        if (exponent_negative) exponent = -exponent;
+    }
+    const int scale = exponent - static_cast<int>(fraction_digits);
+    if (scale < -22 || scale > 22) return parse_full_literal(text);
     double magnitude = static_cast<double>(mantissa);
-    if (fraction_digits != 0) magnitude /= kPowersOfTen[fraction_digits];
+    if (scale > 0) magnitude *= kPowersOfTen[scale];
+    if (scale < 0) magnitude /= kPowersOfTen[-scale];
     return negative ? -magnitude : magnitude;
 }
 
