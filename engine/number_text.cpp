@@ -119,13 +119,13 @@ constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
     return parse_full_literal(text);
 }
 
-// A decimal text, not empty. The everyday one is a sign or none, digits
-// with at most one "." and a short exponent or none: at most 15 digits form
+// A decimal text, not empty. The usual one is a sign or none, digits with
+// at most one "." and a short exponent or none: at most 15 digits form
 // an integer below 2^53 and a power of ten up to 10^22 is a double as well,
 // so one multiplication or division of the two exact values rounds as the
 // full conversion does. Everything else (names, blanks, longer digit
 // strings, far exponents) takes the ways above.
-[[gnu::always_inline]] inline double parse_decimal(const CoreState& core, std::u16string_view text) {
+[[gnu::noinline]] double parse_decimal_literal(const CoreState& core, std::u16string_view text) {
     const char16_t* s = text.data();
     const size_t n = text.size();
     const bool negative = s[0] == u'-';
@@ -173,6 +173,23 @@ constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
     if (scale > 0) magnitude *= kPowersOfTen[scale];
     if (scale < 0) magnitude /= kPowersOfTen[-scale];
     return negative ? -magnitude : magnitude;
+}
+
+// A decimal text, not empty. The commonest is a whole number of a few
+// digits: read here without a call, every other text by the ways above.
+[[gnu::always_inline]] inline double parse_decimal(const CoreState& core, std::u16string_view text) {
+    const size_t n = text.size();
+    if (n <= 15) {
+        uint64_t whole = 0;
+        size_t i = 0;
+        for (; i < n; ++i) {
+            const unsigned d = static_cast<unsigned>(text[i]) - u'0';
+            if (d > 9) break;
+            whole = whole * 10 + d;
+        }
+        if (i == n) return static_cast<double>(whole);
+    }
+    return parse_decimal_literal(core, text);
 }
 
 // An unsigned integer in base 16 or 8 at the start of text, read as a
