@@ -257,6 +257,28 @@ void format_word_into(double x, unsigned shift, std::u16string& out) {
     assign_text(out, first, static_cast<size_t>(text + 32 - first));
 }
 
+// The powers of ten that fit in 64 bits, 10^0 to 10^19.
+constexpr uint64_t kWordPowers[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
 constexpr int kFixedMost = 48;  // sign, 20 digits, point, padding zeros
 
 // Two decimal digits at a time: the pair of characters of 0..99.
@@ -296,11 +318,7 @@ struct WholeAndFraction {
 
 template <int P>
 WholeAndFraction split_by_power(uint64_t scaled) {
-    constexpr uint64_t power = [] {
-        uint64_t v = 1;
-        for (int k = 0; k < P; ++k) v *= 10;
-        return v;
-    }();
+    constexpr uint64_t power = kWordPowers[P];
     return {scaled / power, scaled % power};
 }
 
@@ -340,21 +358,6 @@ struct TextSpan {
 // the rounding. The first is nullptr for every other value (infinities,
 // large magnitudes), which then take the full conversion.
 TextSpan fixed_chars_fast(char16_t* text, double x, int p) {
-    static constexpr uint64_t kPowers[15] = {1ULL,
-                                             10ULL,
-                                             100ULL,
-                                             1000ULL,
-                                             10000ULL,
-                                             100000ULL,
-                                             1000000ULL,
-                                             10000000ULL,
-                                             100000000ULL,
-                                             1000000000ULL,
-                                             10000000000ULL,
-                                             100000000000ULL,
-                                             1000000000000ULL,
-                                             10000000000000ULL,
-                                             100000000000000ULL};
     __extension__ typedef unsigned __int128 u128;
     uint64_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
@@ -367,7 +370,7 @@ TextSpan fixed_chars_fast(char16_t* text, double x, int p) {
         m |= 1ULL << 52;
         e = biased - 1075;
     }
-    const uint64_t scale = kPowers[p];
+    const uint64_t scale = kWordPowers[p];
     u128 q = 0;
     if (e >= 0) {
         if (e > 11) return {nullptr, nullptr};
@@ -452,14 +455,92 @@ void assign_ascii(std::u16string& out, const char* text, size_t n) {
     return true;
 }
 
+// m * 2^e * 10^k rounded half to even to a whole number, exactly, for
+// m < 2^53 and |k| <= 19; false when the numbers do not fit 128 bits or
+// the result not 64.
+bool scaled_exactly(uint64_t m, int e, int k, uint64_t& result) {
+    __extension__ typedef unsigned __int128 u128;
+    // value = numerator / denominator, both whole numbers.
+    u128 numerator = m;
+    u128 denominator = 1;
+    if (k >= 0) numerator *= kWordPowers[k];
+    else denominator = kWordPowers[-k];
+    if (e >= 0) {
+        if (e > 127 || (numerator >> (127 - e)) != 0) return false;
+        numerator <<= e;
+    } else {
+        if (-e > 127 || (denominator >> (127 + e)) != 0) return false;
+        denominator <<= -e;
+    }
+    // A power of two (no power of ten below the line) divides by a shift.
+    const u128 q = k >= 0 ? numerator >> (e < 0 ? -e : 0) : numerator / denominator;
+    const u128 rest = numerator - q * denominator;
+    u128 rounded = q;
+    if (rest * 2 > denominator || (rest * 2 == denominator && (q & 1) != 0)) ++rounded;
+    if ((rounded >> 64) != 0) return false;
+    result = static_cast<uint64_t>(rounded);
+    return true;
+}
+
+// The exponent form of x with p digits after the point ("d.ddde+XX"), as
+// to_chars writes it (the exact binary value rounded half to even to p + 1
+// digits), in text (kFixedMost characters), for the finite nonzero values
+// whose digits the 128-bit arithmetic above reaches; the first is nullptr
+// for every other value (zeros, infinities, far magnitudes).
+TextSpan exponent_chars_fast(char16_t* text, double x, int p) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t m = bits & ((1ULL << 52) - 1);
+    if (biased == 0x7ff || biased == 0) return {nullptr, nullptr};
+    m |= 1ULL << 52;
+    const int e = biased - 1075;
+    // floor(log10 x) is this estimate or one more: 2^(e + 52) <= x.
+    int exponent = ((e + 52) * 78913) >> 18;
+    uint64_t digits = 0;
+    for (int tries = 0;; ++tries) {
+        const int k = p - exponent;
+        if (tries > 2 || k < -19 || k > 19 || !scaled_exactly(m, e, k, digits)) return {nullptr, nullptr};
+        // p + 1 digits; more means the estimate was low (or the rounding
+        // carried to 10^(p + 1), which the next exponent reads as 1.00..).
+        if (digits < kWordPowers[p + 1]) break;
+        ++exponent;
+    }
+    if (digits < kWordPowers[p]) return {nullptr, nullptr};
+    char16_t* const end = text + kFixedMost;
+    char16_t* first = end;
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    first = digits_backwards(first, static_cast<uint64_t>(magnitude));
+    if (magnitude < 10) *--first = u'0';
+    *--first = exponent < 0 ? u'-' : u'+';
+    *--first = u'e';
+    first = digits_backwards(first, digits);
+    if (p > 0) {
+        // The point after the first digit.
+        first[-1] = first[0];
+        first[0] = u'.';
+        --first;
+    }
+    if (negative) *--first = u'-';
+    return {first, end};
+}
+
+// The exponent form into out: the exact way when it reaches x, else to_chars.
 [[gnu::noinline]] void exponent_chars(double x, int p, std::u16string& out) {
+    char16_t text[kFixedMost];
+    const TextSpan fast = exponent_chars_fast(text, x, p);
+    if (fast.first != nullptr) {
+        assign_text(out, fast.first, static_cast<size_t>(fast.end - fast.first));
+        return;
+    }
     char scratch[kNumberScratch + 1];
     const auto exponent = std::to_chars(scratch, scratch + kNumberScratch, x, std::chars_format::scientific, p);
     assign_ascii(out, scratch, static_cast<size_t>(exponent.ptr - scratch));
 }
 
 // The fixed and exponent forms are the digits printf's "%.*f" and "%.*e"
-// give, with "." whatever the locale: the exact path above or std::to_chars.
+// give, with "." whatever the locale: the exact paths above or std::to_chars.
 // Writes into out, whose buffer is reused: the text line of every result
 // takes its text this way.
 void format_decimal_into(const CoreState& core, double x, std::u16string& out) {
