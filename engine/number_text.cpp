@@ -226,8 +226,6 @@ double parse_binary(std::u16string_view text) {
     return v * 0.5;
 }
 
-void assign_text(std::u16string& out, const char16_t* text, size_t n);
-
 // A text of kind 1 (hex), 2 (binary) or 3 (octal).
 [[gnu::noinline]] double parse_in_base(std::u16string_view text, int kind) {
     if (kind == 2) return parse_binary(text);
@@ -240,6 +238,12 @@ uint32_t rounded_word(double x) {
     double t = std::floor(x + 0.5);
     if (!std::isfinite(t) || std::fabs(t) >= 9.2e18) return 0U;
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
+}
+
+// text into out, whose buffer is reused.
+void assign_text(std::u16string& out, const char16_t* text, size_t n) {
+    out.clear();
+    out.append(text, n);
 }
 
 // x as a 32-bit word in base 16, 8 or 2, lower-case digits, no leading
@@ -422,12 +426,6 @@ TextSpan fixed_chars_fast(char16_t* text, double x, int p) {
     first = digits_backwards(first, parts.whole);
     if (negative) *--first = u'-';
     return {first, last};
-}
-
-// text into out, whose buffer is reused.
-void assign_text(std::u16string& out, const char16_t* text, size_t n) {
-    out.clear();
-    out.append(text, n);
 }
 
 // ASCII characters into out without a temporary string of their own.
