@@ -737,7 +737,11 @@ TEST(NumberTextReference, FormattingWritesEveryTextAsBefore) {
                                   std::numeric_limits<double>::infinity(),
                                   -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN(),
-                                  -std::numeric_limits<double>::quiet_NaN(), 4294967295.5, -2147483648.5};
+                                  -std::numeric_limits<double>::quiet_NaN(), 4294967295.5, -2147483648.5,
+                                  6.02214076e23, -1.5e30, 9.999999999999999e32, 1e33, 9.5e33, 4.2e-25,
+                                  -9.99999999999995e-21, 2.2250738585072014e-308};
+    // Magnitudes on both sides of where the exact ways hand over to to_chars.
+    for (int k = -40; k <= 40; ++k) values.push_back(1.2345678901234567 * std::pow(10.0, k));
     add_random_values(random, rounds_or(1500), values);
     CoreState core;
     Engine engine;
