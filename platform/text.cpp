@@ -77,15 +77,19 @@ std::u16string decimal_text(long long n) {
 }
 
 int parse_small_int(std::u16string_view text) {
+    const char16_t* s = text.data();
+    const std::size_t n = text.size();
     std::size_t i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
+    if (n != 0 && (s[0] == u'-' || s[0] == u'+')) {
+        negative = s[0] == u'-';
+        i = 1;
     }
     long value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = value * 10 + (text[i] - u'0');
+    for (; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned>(s[i]) - u'0';
+        if (digit > 9) break;
+        value = value * 10 + static_cast<long>(digit);
         if (value > 1000000) value = 1000000;
     }
     return static_cast<int>(negative ? -value : value);
