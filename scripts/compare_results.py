@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Compares the results of two calculator builds on random expressions.
 
-    scripts/compare_results.py OLD_ZENTARIX NEW_ZENTARIX [LINES] [SEED] [KEYED]
+    scripts/compare_results.py OLD_ZENTARIX NEW_ZENTARIX [LINES] [SEED] [KEYED] [--OPTION VALUE...]
 
 Writes LINES random infix expressions (default 20000) per data mode, runs
 both binaries' `--calc` batch on them and reports every line whose result
 differs. Then KEYED code texts (default 300) per mode written as the keys
 write them (one token per digit, SI prefixes, degree-minute-second units)
-go through `--eval`, one process each. Exit status 0 when every result is the same, 1 otherwise. Meant for
+go through `--eval`, one process each. Options such as --precision 14 or
+--scientific are handed to both binaries. Exit status 0 when every result is the same, 1 otherwise. Meant for
 changes of the evaluation path that must not change one result.
 """
 import random
@@ -97,18 +98,24 @@ def keyed(r, mode, depth=0):
     return text
 
 
+OPTIONS = []
+
+
 def evaluate(binary, mode, code):
-    out = subprocess.run([binary, "--eval", code, "--data", mode], capture_output=True, text=True)
+    out = subprocess.run([binary, "--eval", code, "--data", mode] + OPTIONS, capture_output=True, text=True)
     return out.stdout + f"exit {out.returncode}"
 
 
 def run(binary, mode, lines):
-    out = subprocess.run([binary, "--calc", "--data", mode], input="\n".join(lines) + "\n",
+    out = subprocess.run([binary, "--calc", "--data", mode] + OPTIONS, input="\n".join(lines) + "\n",
                          capture_output=True, text=True)
     return out.stdout.splitlines()
 
 
 def main():
+    first_option = next((i for i, a in enumerate(sys.argv) if a.startswith("--")), len(sys.argv))
+    OPTIONS.extend(sys.argv[first_option:])
+    sys.argv = sys.argv[:first_option]
     if len(sys.argv) < 3:
         print(__doc__.strip())
         return 2
