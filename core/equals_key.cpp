@@ -49,7 +49,7 @@ int equals_key(Calculator& calc) {
     }
 
     reset_engine(calc.core, calc.engine);
-    const int rc = pipe::calculate_split(ctx, text, split, facts);
+    const int rc = pipe::calculate_split(ctx, text, split, facts, true);
     // A failed calculation leaves the last result, "Ans" and the history as
     // they were; the error box shows the code.
     if (rc != kSuccess || calc.core.error_code > 2) return calc.core.error_code > 2 ? calc.core.error_code : rc;

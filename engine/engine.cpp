@@ -394,6 +394,13 @@ int feed_empty(CoreState& core, Engine& e, int op) { return feed_with(core, e, o
 
 }  // namespace
 
+void publish_reset_state(CoreState& core, Engine& e) {
+    if (core.text_input) return;  // enter_text takes no entry then
+    e.entry_state = 1;            // as the fed entry would leave them
+    e.current_op = +Op::None;
+    publish(core, e);
+}
+
 void reset_engine(CoreState& core, Engine& e) {
     // Only levels up to the highest one opened can hold anything; the
     // current level is included in case it was set from outside.

@@ -78,6 +78,11 @@ inline void set_entry_state(Engine& engine, int state) { engine.entry_state = st
 // operator. Returns 1 or the error code.
 int enter_text(CoreState& core, Engine& engine, std::u16string_view text);
 
+// What the entry of no operator and no text does to an engine as
+// reset_engine left it: nothing reaches a slot, the empty state is
+// published (display zero, in the mode's type and unit).
+void publish_reset_state(CoreState& core, Engine& engine);
+
 // Stores value into the input slot (component 0 plain, 1..3 marked i, j, k)
 // and processes the current operator. Returns 1 or the error code.
 int feed_entry(CoreState& core, Engine& engine, double value, int component);

@@ -524,14 +524,14 @@ int calculate(PipelineContext& ctx, std::u16string_view text, const std::vector<
 }
 
 int pipe::calculate_split(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>& split,
-                          const SplitFacts& facts) {
+                          const SplitFacts& facts, bool engine_reset) {
     if (!facts.plain()) return calculate_text(ctx, text, facts.covers ? &split : nullptr);
     // No pass would change a thing: the walk reads the split as it is,
     // without the working copy.
     if (text.size() > static_cast<size_t>(kWorkingTextLimit)) return ctx.core.set_error(kErrInputToLong);
     ctx.calculus_terms = 0;
     ctx.calculus_text = 0;
-    return walk_token_list(ctx, split);
+    return walk_token_list(ctx, split, engine_reset);
 }
 
 int evaluate_at(PipelineContext& ctx, std::u16string_view text, double x, double& result) {

@@ -59,9 +59,10 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out, SplitFa
 void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, SplitFacts& facts);
 
 // calculate on text with its split and the split's facts at hand: a plain
-// split is walked as it is.
+// split is walked as it is. engine_reset tells that the engine is as
+// reset_engine left it.
 int calculate_split(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>& split,
-                    const SplitFacts& facts);
+                    const SplitFacts& facts, bool engine_reset = false);
 
 // Whether a token with this kind letter occurs (a quick test before a pass).
 bool has_kind_letter(std::u16string_view text, char16_t letter);

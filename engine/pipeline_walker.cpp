@@ -80,10 +80,14 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
     // only publishes the empty state. Straight after a reset a leading "("
     // publishes that same state with its own entry, so the empty one is left
     // out there (every term of a sum or an integral starts so).
+    // On a reset engine that empty entry reaches no slot: only its
+    // publishing is left.
     int rc = kSuccess;
-    if (!(after_reset && !toks.empty() && toks[0].is_op(Op::Open))) {
+    if (!after_reset) {
         rc = enter_text(core, engine, u"");
         if (rc != kSuccess) return rc;
+    } else if (toks.empty() || !toks[0].is_op(Op::Open)) {
+        publish_reset_state(core, engine);
     }
 
     for (size_t i = 0; i < toks.size(); ++i) {

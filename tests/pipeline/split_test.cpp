@@ -97,7 +97,8 @@ TEST(SplitFacts, MergeInsideTheSplitMatchesAFreshSplit) {
 }
 
 // A plain split walked as it is leaves the engine byte for byte as the full
-// pass sequence leaves it, errors included.
+// pass sequence leaves it, errors included, also when the walk knows the
+// engine was just reset, and in the step run, which formats every entry.
 TEST(SplitFacts, PlainWalkLeavesTheEngineAsTheFullPathDoes) {
     const char16_t* texts[] = {
         u":D2:O1:D3:O3:D4",
@@ -107,23 +108,32 @@ TEST(SplitFacts, PlainWalkLeavesTheEngineAsTheFullPathDoes) {
         u":O36:O36:D1:O37",
         u":D2:O37",
         u":D1:O1:O1:O1",
+        u":O2:D5",
     };
     for (const char16_t* t : texts) {
-        CoreState core_a, core_b;
-        Engine engine_a, engine_b;
-        PipelineContext a{core_a, engine_a, nullptr, nullptr, 0};
-        PipelineContext b{core_b, engine_b, nullptr, nullptr, 0};
-        reset_engine(core_a, engine_a);
-        reset_engine(core_b, engine_b);
-        const std::u16string text = t;
-        std::vector<PipeToken> toks;
-        SplitFacts f;
-        pipe::split_tokens(text, toks, f);
-        ASSERT_TRUE(f.plain());
-        EXPECT_EQ(calculate(a, text), pipe::calculate_split(b, text, toks, f));
-        EXPECT_EQ(core_a.error_code, core_b.error_code);
-        EXPECT_EQ(std::memcmp(&engine_a.display, &engine_b.display, sizeof(Value)), 0);
-        EXPECT_EQ(std::memcmp(&engine_a.levels, &engine_b.levels, sizeof engine_a.levels), 0);
+        for (int run_mode : {0, 1}) {
+            for (bool engine_reset : {false, true}) {
+                CoreState core_a, core_b;
+                core_a.settings[kSetRunMode] = core_b.settings[kSetRunMode] = run_mode;
+                Engine engine_a, engine_b;
+                PipelineContext a{core_a, engine_a, nullptr, nullptr, 0};
+                PipelineContext b{core_b, engine_b, nullptr, nullptr, 0};
+                reset_engine(core_a, engine_a);
+                reset_engine(core_b, engine_b);
+                const std::u16string text = t;
+                std::vector<PipeToken> toks;
+                SplitFacts f;
+                pipe::split_tokens(text, toks, f);
+                ASSERT_TRUE(f.plain());
+                EXPECT_EQ(calculate(a, text), pipe::calculate_split(b, text, toks, f, engine_reset));
+                EXPECT_EQ(core_a.error_code, core_b.error_code);
+                EXPECT_EQ(std::memcmp(&engine_a.display, &engine_b.display, sizeof(Value)), 0);
+                EXPECT_EQ(std::memcmp(&engine_a.levels, &engine_b.levels, sizeof engine_a.levels), 0);
+                EXPECT_EQ(engine_a.text_line, engine_b.text_line);
+                EXPECT_EQ(engine_a.previous_op, engine_b.previous_op);
+                EXPECT_EQ(engine_a.entry_state, engine_b.entry_state);
+            }
+        }
     }
 }
 
