@@ -50,9 +50,11 @@ void clear(Value& v) {
     std::memcpy(static_cast<void*>(&v), &kZeroValue, sizeof v);
 }
 
-// Every slot and the input zero, count 0, no literal.
+// Every slot and the input zero, count 0, no literal. The slots from count
+// up are zero already: every step that lowers the count clears the slots it
+// gives up.
 void empty_level(EngineLevel& l) {
-    for (Value& v : l.slots) clear(v);
+    for (int i = 0; i < l.count && i < kLevelSlots; ++i) clear(l.slots[static_cast<size_t>(i)]);
     clear(l.input);
     l.count = 0;
     l.literal = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/number_text.h"
 #include "platform/text.h"
@@ -113,27 +114,32 @@ void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, Spl
     // The text is compacted in place as merge_number_tokens does it, and the
     // split follows: a joined token grows by the payload of the one it
     // swallows, every later token moves left by the ":D"s dropped before it.
+    // Nothing moves before the first join.
     char16_t* const chars = text.data();
     size_t w = toks.empty() ? text.size() : static_cast<size_t>(toks.front().pos);
     size_t kept = 0;
+    auto move = [chars, &w](size_t from, size_t to) {
+        if (w != from) std::memmove(chars + w, chars + from, (to - from) * sizeof(char16_t));
+        w += to - from;
+    };
     for (size_t i = 0; i < toks.size(); ++i) {
-        const PipeToken t = toks[i];
+        const PipeToken& t = toks[i];
         const size_t from = static_cast<size_t>(t.pos);
         const size_t to = static_cast<size_t>(t.end());
         PipeToken* last = kept > 0 ? &toks[kept - 1] : nullptr;
         // A kept token's view is renewed as soon as it has moved: the text
         // behind it is rewritten by the tokens still to come.
         if (last && last->is_number() && joinable(last->payload) && t.is_number() && joinable(t.payload)) {
-            for (size_t k = from + 2; k < to; ++k) chars[w++] = chars[k];
+            move(from + 2, to);
             last->len += t.len - 2;
             last->payload = std::u16string_view(chars + last->pos + 2, static_cast<size_t>(last->len - 2));
             continue;
         }
+        if (kept != i) toks[kept] = t;
         PipeToken& out = toks[kept++];
-        out = t;
         out.pos = static_cast<int>(w);
-        out.payload = std::u16string_view(chars + w + 2, static_cast<size_t>(t.len - 2));
-        for (size_t k = from; k < to; ++k) chars[w++] = chars[k];
+        out.payload = std::u16string_view(chars + w + 2, static_cast<size_t>(out.len - 2));
+        move(from, to);
     }
     toks.resize(kept);
     text.resize(w);  // a shorter text keeps its buffer: the views stay valid
