@@ -55,6 +55,10 @@ bool joinable(std::u16string_view payload) {
 // the way.
 void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts* facts) {
     out.clear();
+    if (text.empty()) {  // an empty view may have no data to point into
+        if (facts) *facts = SplitFacts{true};
+        return;
+    }
     // Every token takes at least two characters.
     out.reserve(text.size() / 2 + 1);
     // Everything before the first ":" is not a token; a token's payload runs

@@ -57,6 +57,17 @@ TEST(SplitFacts, TellWhichPassesHaveWork) {
     }
 }
 
+TEST(SplitFacts, AnEmptyViewWithoutDataSplitsIntoNothing) {
+    std::vector<PipeToken> toks(2);
+    SplitFacts f;
+    f.literals = true;
+    pipe::split_tokens(std::u16string_view{}, toks, f);
+    EXPECT_TRUE(toks.empty());
+    EXPECT_TRUE(f.plain());
+    pipe::split_tokens(std::u16string_view{}, toks);
+    EXPECT_TRUE(toks.empty());
+}
+
 // The merge inside the split gives the text merge_number_tokens gives and
 // the split a fresh split of it gives.
 TEST(SplitFacts, MergeInsideTheSplitMatchesAFreshSplit) {
