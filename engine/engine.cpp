@@ -407,10 +407,9 @@ void reset_engine(CoreState& core, Engine& e) {
     // Only levels up to the highest one opened can hold anything; the
     // current level is included in case it was set from outside.
     const int used = std::clamp(std::max(e.levels_used, e.level), 0, kEngineLevels - 1);
-    // An empty level is all zero bytes; clearing it in place spares the
-    // temporary a fresh EngineLevel would be copied from.
-    static_assert(std::is_trivially_copyable_v<EngineLevel>);
-    std::memset(static_cast<void*>(&e.levels[0]), 0, sizeof(EngineLevel) * static_cast<size_t>(used + 1));
+    // Emptied as a closing bracket empties its level: the slots in use and
+    // the input (the others are zero), not all four records.
+    for (int k = 0; k <= used; ++k) empty_level(e.levels[static_cast<size_t>(k)]);
     e.levels_used = 0;
     e.level = 0;
     e.entry_state = 1;

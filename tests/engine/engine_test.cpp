@@ -194,6 +194,35 @@ TEST(EngineFeeding, ResetEmptiesEverything) {
     }
 }
 
+// The reset empties only the slots a level uses, trusting that every step
+// that gives up a slot clears it: after runs that end anywhere (an engine
+// error in the middle of an entry, a recalled memory, complex and vector
+// values, a literal) every level is all zero bytes again.
+TEST(EngineFeeding, ResetEmptiesEveryLevelWhereverTheRunStopped) {
+    struct Run {
+        DataMode mode;
+        std::vector<Key> keys;
+    };
+    const Run runs[] = {
+        {DataMode::Dec, {{u"2", kPlus}, {u"3", kClose}}},                               // error 18 after a push
+        {DataMode::Dec, {{u"1", kPlus}, {u"2", kTimes}, {u"3", kPow}, {u"4", kOpen}}},  // error 13
+        {DataMode::Dec, {{u"1", kPlus}, {u"", kOpen}, {u"2", kPlus}, {u"3", kTimes}, {u"", kRecall}, {u"4", kClose}}},
+        {DataMode::Cpl, {{u"", kOpen}, {u"1", kPlus}, {u"j", kTimes}, {u"2", kClose}, {u"3", kTimes}}},
+        {DataMode::Vct, {{u"i", kPlus}, {u"", kOpen}, {u"2j", kTimes}, {u"3", kClose}}},
+        {DataMode::Mtx, {{u"", +Op::BraceOpen}, {u"1", +Op::Comma}, {u"2", +Op::RowSeparator}, {u"3", kTimes}}},
+    };
+    for (const Run& r : runs) {
+        EngineRun run(r.mode);
+        run.core.memories[3].set_type(ValueType::Matrix);
+        for (int i = 0; i < kValueElements; ++i) run.core.memories[3].data[i] = i + 1.0;
+        run.keys(r.keys);
+        run.key(u"3", kRecall);
+        run.key(u"", kTimes);
+        reset_engine(run.core, run.engine);
+        expect_all_levels_empty(run.engine, "after a run that stopped on the way");
+    }
+}
+
 TEST(EngineLiterals, BracesBuildAMatrix) {
     EngineRun run(DataMode::Mtx);
     ASSERT_EQ(run.keys({{u"", +Op::BraceOpen},
