@@ -50,8 +50,7 @@ bool is_number_token(std::u16string_view token) { return token.size() >= 2 && to
 
 // A number token that may be joined with its neighbour: not pi, not e.
 bool is_mergeable_number(std::u16string_view token) {
-    if (!is_number_token(token)) return false;
-    return !(token.size() >= 3 && (token[2] == u'G' || token[2] == u'e'));
+    return is_number_token(token) && joins_neighbours(token.substr(2));
 }
 
 // Where a token goes in (and which token is left of the cursor).

@@ -130,6 +130,12 @@ bool next_token(std::u16string_view text, int& pos, TokenView& out);
 int insert_token(CoreState& core, CodeText& code, std::u16string_view tag,
                  std::u16string_view payload);
 
+// Whether a number token with this payload joins its number neighbours:
+// every one but pi ("G16") and e.
+constexpr bool joins_neighbours(std::u16string_view payload) {
+    return payload.empty() || (payload[0] != u'G' && payload[0] != u'e');
+}
+
 // Joins neighbouring number tokens (":D1:D2" becomes ":D12"); pi (":DG")
 // and e (":De") tokens are never merged.
 void merge_number_tokens(std::u16string& text);

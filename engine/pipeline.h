@@ -89,9 +89,6 @@ struct PipelineContext {
 // Runs every pass and the walker on a working copy of text. Returns 1 or the
 // error code; the value is the engine's display value.
 int calculate(PipelineContext& ctx, std::u16string_view text);
-// The same with text's split at hand (pipe::split_tokens of text): the
-// passes and the walk read it instead of splitting text again.
-int calculate(PipelineContext& ctx, std::u16string_view text, const std::vector<pipe::PipeToken>& split);
 
 // A function of one variable for the graphic calculator: every ":E" token
 // becomes x, the engine is reset and the text calculated. result receives

@@ -20,18 +20,11 @@ bool starts_with(std::u16string_view s, std::u16string_view prefix) {
     return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
 }
 
-bool is_dms_unit(const PipeToken& t) {
-    return t.is_operator() && (t.code == +Op::Degrees || t.code == +Op::Minutes || t.code == +Op::Seconds);
-}
+bool is_dms_unit(const PipeToken& t) { return t.is_operator() && is_dms_code(t.code); }
 
-bool is_distribution_kind(const PipeToken& t) {
-    return t.is_operator() && (t.code == +Op::Density || t.code == +Op::Distribution ||
-                               t.code == +Op::InverseDistribution || t.code == +Op::ProbabilityBetween);
-}
+bool is_distribution_kind(const PipeToken& t) { return t.is_operator() && is_distribution_kind_code(t.code); }
 
-bool is_calculus_operator(const PipeToken& t) {
-    return t.is_operator() && t.code >= +Op::Sum && t.code <= +Op::Derivative;
-}
+bool is_calculus_operator(const PipeToken& t) { return t.is_operator() && is_calculus_code(t.code); }
 
 // An argument token's number, or -1 for the plotted variable (no number).
 int argument_number(std::u16string_view payload) {
@@ -339,7 +332,7 @@ int evaluate_literal_elements(PipelineContext& ctx, std::u16string& work) {
 }
 
 namespace {
-bool is_si_prefix(const PipeToken& t) { return t.is_operator() && t.code >= +Op::SiTera && t.code <= +Op::SiAtto; }
+bool is_si_prefix(const PipeToken& t) { return t.is_operator() && is_si_prefix_code(t.code); }
 }  // namespace
 
 bool apply_si_prefixes(std::u16string& text, const std::vector<PipeToken>& split) {
@@ -518,10 +511,6 @@ int calculate_text(PipelineContext& ctx, std::u16string_view text, const std::ve
 }  // namespace
 
 int calculate(PipelineContext& ctx, std::u16string_view text) { return calculate_text(ctx, text, nullptr); }
-
-int calculate(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>& split) {
-    return calculate_text(ctx, text, split_covers(text, split) ? &split : nullptr);
-}
 
 int pipe::calculate_split(PipelineContext& ctx, std::u16string_view text, const std::vector<PipeToken>& split,
                           const SplitFacts& facts, bool engine_reset) {

@@ -13,42 +13,22 @@ namespace zx::pipe {
 
 namespace {
 
-// An operator token's code, read as parse_small_int reads it (an optional
-// sign, the leading digits, held at a million) without the call.
-int token_code(const char16_t* p, const char16_t* end) {
-    bool negative = false;
-    if (p < end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
-    long value = 0;
-    for (; p < end && *p >= u'0' && *p <= u'9'; ++p) {
-        value = value * 10 + (*p - u'0');
-        if (value > 1000000) value = 1000000;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 // What an operator code tells the facts of a split, one bit per fact.
 enum : uint8_t { kFactSi = 1, kFactConstruct = 2, kFactLiteral = 4, kFactSubstitution = 8 };
 
 constexpr int kFactCodes = 160;
 constexpr std::array<uint8_t, kFactCodes> kCodeFacts = [] {
     std::array<uint8_t, kFactCodes> f{};
-    for (int c = +Op::SiTera; c <= +Op::SiAtto; ++c) f[static_cast<size_t>(c)] |= kFactSi;
-    for (Op c : {Op::Degrees, Op::Minutes, Op::Seconds, Op::Density, Op::Distribution, Op::InverseDistribution,
-                 Op::ProbabilityBetween, Op::Fraction})
-        f[static_cast<size_t>(+c)] |= kFactConstruct;
-    for (int c = +Op::Sum; c <= +Op::Derivative; ++c) f[static_cast<size_t>(c)] |= kFactConstruct;
-    f[+Op::Det] |= kFactLiteral;
-    f[+Op::BraceOpen] |= kFactLiteral;
+    for (int c = 0; c < kFactCodes; ++c) {
+        if (is_si_prefix_code(c)) f[static_cast<size_t>(c)] |= kFactSi;
+        if (is_construct_code(c)) f[static_cast<size_t>(c)] |= kFactConstruct;
+        if (c == +Op::Det || c == +Op::BraceOpen) f[static_cast<size_t>(c)] |= kFactLiteral;
+    }
     return f;
 }();
 
 uint8_t code_facts(int code) {
     return code >= 0 && code < kFactCodes ? kCodeFacts[static_cast<size_t>(code)] : 0;
-}
-
-// A number token that merge_number_tokens joins: not pi ("G...") nor e.
-bool joinable(std::u16string_view payload) {
-    return payload.empty() || (payload[0] != u'G' && payload[0] != u'e');
 }
 
 // The one split every caller shares; facts, when asked for, are gathered on
@@ -83,13 +63,13 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
         t.len = static_cast<int>(next - p);
         t.payload = std::u16string_view(p + 2, static_cast<size_t>(next - p - 2));
         if (kind == TokenKind::Operator || kind == TokenKind::Matrix) {
-            t.code = token_code(p + 2, next);
+            t.code = parse_small_int(t.payload);
             if (kind == TokenKind::Operator) bits |= code_facts(t.code);
         } else if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function) {
             bits |= kFactSubstitution;
         }
         const bool number = kind == TokenKind::Number;
-        const bool joins = number && joinable(t.payload);
+        const bool joins = number && joins_neighbours(t.payload);
         neighbours |= number && number_before;
         mergeable |= joins && joinable_before;
         number_before = number;
@@ -133,7 +113,7 @@ void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, Spl
         PipeToken* last = kept > 0 ? &toks[kept - 1] : nullptr;
         // A kept token's view is renewed as soon as it has moved: the text
         // behind it is rewritten by the tokens still to come.
-        if (last && last->is_number() && joinable(last->payload) && t.is_number() && joinable(t.payload)) {
+        if (last && last->is_number() && joins_neighbours(last->payload) && t.is_number() && joins_neighbours(t.payload)) {
             move(from + 2, to);
             last->len += t.len - 2;
             last->payload = std::u16string_view(chars + last->pos + 2, static_cast<size_t>(last->len - 2));
@@ -159,15 +139,6 @@ void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, Spl
 bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks) {
     if (toks.empty()) return text.find(u':') == std::u16string_view::npos;
     return static_cast<size_t>(toks.back().end()) == text.size();
-}
-
-bool has_mergeable_numbers(const std::vector<PipeToken>& toks) {
-    auto mergeable = [](const PipeToken& t) {
-        return t.is_number() && (t.payload.empty() || (t.payload[0] != u'G' && t.payload[0] != u'e'));
-    };
-    for (size_t i = 0; i + 1 < toks.size(); ++i)
-        if (mergeable(toks[i]) && mergeable(toks[i + 1])) return true;
-    return false;
 }
 
 bool has_kind_letter(std::u16string_view text, char16_t letter) {

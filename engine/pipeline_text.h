@@ -31,16 +31,26 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out);
 // not stop at a token of an unknown kind.
 bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks);
 
-// Whether merge_number_tokens would join two tokens of the split: two
-// number tokens side by side, neither of them pi or e.
-bool has_mergeable_numbers(const std::vector<PipeToken>& toks);
+// The operator codes of the passes: SI prefixes (rewritten by the equals
+// key), and the degree-minute-second units, distributions, fractions and
+// calculus constructs that compute_constructs replaces by numbers.
+constexpr bool is_si_prefix_code(int c) { return c >= +Op::SiTera && c <= +Op::SiAtto; }
+constexpr bool is_dms_code(int c) { return c == +Op::Degrees || c == +Op::Minutes || c == +Op::Seconds; }
+constexpr bool is_distribution_kind_code(int c) {
+    return c == +Op::Density || c == +Op::Distribution || c == +Op::InverseDistribution ||
+           c == +Op::ProbabilityBetween;
+}
+constexpr bool is_calculus_code(int c) { return c >= +Op::Sum && c <= +Op::Derivative; }
+constexpr bool is_construct_code(int c) {
+    return is_dms_code(c) || is_distribution_kind_code(c) || c == +Op::Fraction || is_calculus_code(c);
+}
 
 // What one look over a split tells the equals key and calculate: which
 // passes have anything to do. A split that does not cover its text says
 // nothing of the rest, so only covers = true makes the other facts whole.
 struct SplitFacts {
     bool covers = false;
-    bool mergeable_numbers = false;     // has_mergeable_numbers
+    bool mergeable_numbers = false;     // two number tokens merge_number_tokens joins
     bool neighbouring_numbers = false;  // two number tokens side by side (pi and e too)
     bool si_prefixes = false;           // an SI prefix operator
     bool substitutions = false;         // a constant, memory or user-function reference

@@ -92,8 +92,7 @@ int number_length_at_cursor(const CodeText& code) {
     int pos = 0;
     for (TokenView v; next_token(code.text, pos, v);) tokens.push_back(v);
     auto joins = [](const TokenView& v) {
-        return v.kind == TokenKind::Number &&
-               !(!v.payload.empty() && (v.payload[0] == u'G' || v.payload[0] == u'e'));
+        return v.kind == TokenKind::Number && joins_neighbours(v.payload);
     };
     int split = static_cast<int>(tokens.size()) - std::clamp(code.cursor, 0, static_cast<int>(tokens.size()));
     int length = 0;

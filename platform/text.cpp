@@ -76,23 +76,4 @@ std::u16string decimal_text(long long n) {
     return std::u16string(digits, end);
 }
 
-int parse_small_int(std::u16string_view text) {
-    const char16_t* s = text.data();
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    bool negative = false;
-    if (n != 0 && (s[0] == u'-' || s[0] == u'+')) {
-        negative = s[0] == u'-';
-        i = 1;
-    }
-    long value = 0;
-    for (; i < n; ++i) {
-        const unsigned digit = static_cast<unsigned>(s[i]) - u'0';
-        if (digit > 9) break;
-        value = value * 10 + static_cast<long>(digit);
-        if (value > 1000000) value = 1000000;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 }  // namespace zx

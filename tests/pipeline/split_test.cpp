@@ -45,7 +45,6 @@ TEST(SplitFacts, TellWhichPassesHaveWork) {
         SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
         EXPECT_EQ(f.covers, c.covers);
         EXPECT_EQ(f.mergeable_numbers, c.mergeable);
-        EXPECT_EQ(f.mergeable_numbers, pipe::has_mergeable_numbers(toks));
         EXPECT_EQ(f.neighbouring_numbers, c.neighbours);
         EXPECT_EQ(f.si_prefixes, c.si);
         EXPECT_EQ(f.substitutions, c.substitutions);
