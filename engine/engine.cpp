@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
-#include <initializer_list>
 
 #include "engine/code_text.h"
 #include "engine/errors.h"
@@ -50,12 +49,12 @@ void clear(Value& v) {
     std::memcpy(static_cast<void*>(&v), &kZeroValue, sizeof v);
 }
 
-// Every slot and the input zero, count 0, no literal. The slots from count
-// up are zero already: every step that lowers the count clears the slots it
-// gives up.
+// Every slot and the input zero, count 0, no literal. The slots above the
+// input are zero already: every step that lowers the count clears the slots
+// it gives up.
 void empty_level(EngineLevel& l) {
-    for (int i = 0; i < l.count && i < kLevelSlots; ++i) clear(l.slots[static_cast<size_t>(i)]);
-    clear(l.input);
+    const int used = std::clamp(l.count, 0, kLevelSlots);
+    for (int i = 0; i <= used; ++i) clear(l.slots[static_cast<size_t>(i)]);
     l.count = 0;
     l.literal = false;
 }
@@ -88,19 +87,19 @@ void combine(CoreState& core, const EngineLevel& l, Value& left, const Value& ri
 
 void apply_to(CoreState& core, Value& v, int code) { apply_function(core, v, code, v); }
 
+// The input becomes the top; the zero slot above it takes the next entry.
 int push(CoreState& core, EngineLevel& l) {
     if (l.count >= kLevelSlots) return core.set_error(kErrLineOverflow);
-    l.slots[static_cast<size_t>(l.count)] = l.input;
     ++l.count;
     return 1;
 }
 
-void take_operator(EngineLevel& l) { top_of(l).pending_op = l.input.pending_op; }
+void take_operator(EngineLevel& l) { top_of(l).pending_op = l.input().pending_op; }
 
 void take_operator_and_kind(EngineLevel& l) {
     Value& top = top_of(l);
-    top.pending_op = l.input.pending_op;
-    top.entry_kind = l.input.entry_kind;
+    top.pending_op = l.input().pending_op;
+    top.entry_kind = l.input().entry_kind;
 }
 
 // A matrix literal holds at most 25 elements; an element beyond them is
@@ -111,12 +110,12 @@ void store_element(CoreState& core, EngineLevel& l) {
         core.set_error(kErrDimension);
         return;
     }
-    top.data[top.index] = l.input.data[0];
+    top.data[top.index] = l.input().data[0];
 }
 
 void close_row(CoreState& core, EngineLevel& l) {
     Value& top = top_of(l);
-    if (carries_number(l.input)) store_element(core, l);
+    if (carries_number(l.input())) store_element(core, l);
     if (top.index >= 0 && top.cols == 0) top.cols = top.index + 1;
     top.set_type(ValueType::Matrix);
     ++top.index;
@@ -124,26 +123,29 @@ void close_row(CoreState& core, EngineLevel& l) {
 }
 
 void separate_element(CoreState& core, EngineLevel& l) {
-    if (carries_number(l.input)) store_element(core, l);
+    if (carries_number(l.input())) store_element(core, l);
     ++top_of(l).index;
 }
 
-bool in(int a, std::initializer_list<int> set) {
-    for (int x : set)
-        if (x == a) return true;
-    return false;
+// Whether a is one of the classes or codes S: a row of compares.
+template <int... S>
+constexpr bool in(int a) {
+    return ((a == S) || ...);
 }
 
 // The precedence table: what the incoming entry does to the top of level l.
-int decide(CoreState& core, EngineLevel& l) {
-    Value& input = l.input;
+[[gnu::always_inline]] inline int decide(CoreState& core, EngineLevel& l) {
+    // Bound before any push: after one it names the new top, which is the
+    // pushed input itself.
+    Value& input = l.input();
+    const int entry_count = l.count;
     const int a = precedence_class(input.pending_op);
     const int b = top_class(l);
     const bool number = carries_number(input);
     int r = 1;
     switch (b) {
         case kClassCalculus:
-            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
+            if (in<kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose>(a)) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
                 apply_to(core, input, input.pending_op);
@@ -161,9 +163,9 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassAdditive:
-            if (in(a, {kClassAdditive, kClassEquals})) {
+            if (in<kClassAdditive, kClassEquals>(a)) {
                 combine(core, l, top_of(l), input);
-            } else if (in(a, {kClassMultiplicative, kClassPower, kClose, kBraceClose, +Op::Op148})) {
+            } else if (in<kClassMultiplicative, kClassPower, kClose, kBraceClose, +Op::Op148>(a)) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
                 r = push(core, l);
@@ -171,9 +173,9 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassMultiplicative:
-            if (in(a, {kClassAdditive, kClassMultiplicative, kClassEquals})) {
+            if (in<kClassAdditive, kClassMultiplicative, kClassEquals>(a)) {
                 combine(core, l, top_of(l), input);
-            } else if (in(a, {kClassPower, kClose, kBraceClose})) {
+            } else if (in<kClassPower, kClose, kBraceClose>(a)) {
                 r = push(core, l);
             } else if (a == kClassFunction) {
                 if (number) {
@@ -186,7 +188,7 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassPower:
-            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
+            if (in<kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose>(a)) {
                 combine(core, l, top_of(l), input);
             } else if (a == kClassFunction) {
                 if (input.pending_op == kSignChange && number) {
@@ -202,7 +204,7 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kClassFunction:
-            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
+            if (in<kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose>(a)) {
                 take_operator(l);
             } else if (a == kClassFunction) {
                 // Chained functions act on the result. (A sign change after
@@ -218,7 +220,7 @@ int decide(CoreState& core, EngineLevel& l) {
             top_of(l).entry_kind = 2;
             break;
         case kClose:
-            if (in(a, {kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose})) {
+            if (in<kClassAdditive, kClassMultiplicative, kClassPower, kClassEquals, kClose>(a)) {
                 take_operator_and_kind(l);
             } else if (a == kClassFunction) {
                 apply_to(core, top_of(l), input.pending_op);
@@ -244,7 +246,7 @@ int decide(CoreState& core, EngineLevel& l) {
             }
             break;
         case kBraceClose:
-            if (in(a, {kClassAdditive, kClassMultiplicative, kBraceOpen})) {
+            if (in<kClassAdditive, kClassMultiplicative, kBraceOpen>(a)) {
                 take_operator(l);
             } else if (a == kClassFunction) {
                 take_operator(l);
@@ -266,12 +268,12 @@ int decide(CoreState& core, EngineLevel& l) {
             break;
     }
     if (r != 1) return r;
-    clear(input);
+    if (l.count == entry_count) clear(input);  // a pushed input is the top now
     return 1;
 }
 
 // Folds the slots of a level whose waiting operators allow it.
-void reduce(CoreState& core, EngineLevel& l) {
+[[gnu::always_inline]] inline void reduce(CoreState& core, EngineLevel& l) {
     auto cls = [&l](int i) { return precedence_class(l.slots[static_cast<size_t>(i)].pending_op); };
     if (l.count == 2) {
         int c1 = cls(0), c2 = cls(1);
@@ -297,7 +299,7 @@ void reduce(CoreState& core, EngineLevel& l) {
 }
 
 // The final reduction of a level at "=", ")" and "}".
-void finish(CoreState& core, EngineLevel& l) {
+[[gnu::always_inline]] inline void finish(CoreState& core, EngineLevel& l) {
     if (l.count == 2) {
         combine(core, l, l.slots[0], l.slots[1]);
     } else if (l.count == 3) {
@@ -440,16 +442,17 @@ int feed_entry(CoreState& core, Engine& e, double value, int component) {
     }
 
     EngineLevel& l = current(e);
-    store_input(core, l.input, value, component);
-    l.input.pending_op = op;
-    l.input.entry_kind = e.entry_state == 2 ? 2 : 1;
+    Value& input = l.input();
+    store_input(core, input, value, component);
+    input.pending_op = op;
+    input.entry_kind = e.entry_state == 2 ? 2 : 1;
     // Matrix mode keeps a number only when one was typed, and at "=": the
     // final entry of a replayed code text hands its waiting number over with
     // entry state 1, and {1,2|3,4}*2 must not lose the 2.
-    if (matrix_mode && (e.entry_state == 2 || op == kEquals)) l.input.data[0] = value;
+    if (matrix_mode && (e.entry_state == 2 || op == kEquals)) input.data[0] = value;
 
     const int b = top_class(l);
-    const bool number = carries_number(l.input);
+    const bool number = carries_number(input);
     if ((b == kClassAdditive || b == kClassMultiplicative || b == kClassPower) && number && op == kOpen)
         return core.set_error(kErrKlamaAufWithData);
     if (b == kClassFunction && !matrix_mode && number) return core.set_error(kErrFunctionMustWithData);
@@ -474,7 +477,7 @@ int feed_entry(CoreState& core, Engine& e, double value, int component) {
             if (e.level == 0) return core.set_error(kErrBlockUnterFlow);
             finish(core, l);
             EngineLevel& below = e.levels[static_cast<size_t>(e.level - 1)];
-            below.input = l.slots[0];
+            below.input() = l.slots[0];
             empty_level(l);
             --e.level;
             r = decide(core, below);
@@ -508,6 +511,8 @@ int recall_memory(CoreState& core, Engine& e, int n) {
         v.unit = here;
     }
     v.pending_op = kRecall;
+    // The memory goes under the input: the input moves up one slot.
+    l.slots[static_cast<size_t>(l.count + 1)] = l.input();
     l.slots[static_cast<size_t>(l.count)] = v;
     ++l.count;
     return 1;

@@ -35,13 +35,18 @@ constexpr int kLevelSlots = 3;
 constexpr int kTextLineLimit = 255;
 
 struct EngineLevel {
-    std::array<Value, kLevelSlots> slots{};  // slots[0] is the bottom
-    Value input{};                           // the current entry
+    // slots[0] is the bottom; slots[count] holds the current entry, so that
+    // pushing it is a count step instead of a copy. Every slot above
+    // slots[count] is zero between entries.
+    std::array<Value, kLevelSlots + 1> slots{};
     int count = 0;                           // slots in use, 0..3
     // Set on the level the outermost "{" opens: its top is the literal being
     // entered, so a real operand there acts on the element at the literal's
     // index. A finished matrix on any other level is combined as a whole.
     bool literal = false;
+
+    Value& input() { return slots[static_cast<size_t>(count)]; }
+    const Value& input() const { return slots[static_cast<size_t>(count)]; }
 };
 
 struct Engine {

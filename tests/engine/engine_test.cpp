@@ -156,7 +156,6 @@ void expect_all_levels_empty(const Engine& e, const char* when) {
         const EngineLevel& l = e.levels[i];
         EXPECT_EQ(l.count, 0) << when << ", level " << i;
         EXPECT_FALSE(l.literal) << when << ", level " << i;
-        EXPECT_EQ(std::memcmp(&l.input, &zero, sizeof zero), 0) << when << ", level " << i;
         for (const Value& slot : l.slots)
             EXPECT_EQ(std::memcmp(&slot, &zero, sizeof zero), 0) << when << ", level " << i;
     }
