@@ -320,9 +320,7 @@ constexpr bool in(int a) {
     }
 }
 
-void publish(CoreState& core, Engine& e) {
-    e.entry_state = 1;
-    e.previous_op = e.current_op;
+void publish_display(CoreState& core, Engine& e) {
     EngineLevel& l = current(e);
     if (l.count > 0)
         e.display = top_of(l);
@@ -341,6 +339,16 @@ void publish(CoreState& core, Engine& e) {
     }
     e.display.unit = static_cast<int32_t>(core.angle_unit());
     e.display.pending_op = +Op::None;
+}
+
+void publish(CoreState& core, Engine& e) {
+    e.entry_state = 1;
+    e.previous_op = e.current_op;
+    if (e.deferred_display) {
+        e.display_stale = true;
+        return;
+    }
+    publish_display(core, e);
     if (step_run(core)) format_result(core, e);
 }
 
@@ -398,6 +406,12 @@ int feed_empty(CoreState& core, Engine& e, int op) { return feed_with(core, e, o
 
 }  // namespace
 
+void settle_display(CoreState& core, Engine& e) {
+    if (!e.display_stale) return;
+    e.display_stale = false;
+    publish_display(core, e);
+}
+
 void publish_reset_state(CoreState& core, Engine& e) {
     if (core.text_input) return;  // enter_text takes no entry then
     e.entry_state = 1;            // as the fed entry would leave them
@@ -405,7 +419,7 @@ void publish_reset_state(CoreState& core, Engine& e) {
     publish(core, e);
 }
 
-void reset_engine(CoreState& core, Engine& e) {
+void empty_levels(Engine& e) {
     // Only levels up to the highest one opened can hold anything; the
     // current level is included in case it was set from outside.
     const int used = std::clamp(std::max(e.levels_used, e.level), 0, kEngineLevels - 1);
@@ -414,6 +428,10 @@ void reset_engine(CoreState& core, Engine& e) {
     for (int k = 0; k <= used; ++k) empty_level(e.levels[static_cast<size_t>(k)]);
     e.levels_used = 0;
     e.level = 0;
+}
+
+void reset_engine(CoreState& core, Engine& e) {
+    empty_levels(e);
     e.entry_state = 1;
     e.previous_op = 0;
     e.current_op = 0;

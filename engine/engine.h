@@ -62,6 +62,11 @@ struct Engine {
     int current_op = 0;
     int brace_depth = 0;       // "{" not yet closed
     Value display{};           // copy of the current top after every entry
+    // While set, an entry only marks the display stale instead of copying the
+    // top into it; settle_display brings it up to date. Only a walk that can
+    // replay itself from a reset engine sets it (see walk_token_list).
+    bool deferred_display = false;
+    bool display_stale = false;
     Value last_result{};       // the last shown result (format_result fills it)
     int round_brackets = 0;    // bracket counters of the drawn code text
     int braces = 0;
@@ -72,6 +77,10 @@ struct Engine {
 // Empties every level, level 0, entry state 1, operators 0, brace depth and
 // bracket counters 0, empty hint, error code 0.
 void reset_engine(CoreState& core, Engine& engine);
+
+// Every level empty, level 0: the levels as reset_engine leaves them, the
+// rest of the engine untouched.
+void empty_levels(Engine& engine);
 
 inline void set_operator(Engine& engine, int code) { engine.current_op = code; }
 inline void set_previous_operator(Engine& engine, int code) { engine.previous_op = code; }
@@ -87,6 +96,10 @@ int enter_text(CoreState& core, Engine& engine, std::u16string_view text);
 // reset_engine left it: nothing reaches a slot, the empty state is
 // published (display zero, in the mode's type and unit).
 void publish_reset_state(CoreState& core, Engine& engine);
+
+// Publishes the display an entry left stale while deferred_display was set:
+// the same record the entry would have published.
+void settle_display(CoreState& core, Engine& engine);
 
 // Stores value into the input slot (component 0 plain, 1..3 marked i, j, k)
 // and processes the current operator. Returns 1 or the error code.

@@ -96,8 +96,11 @@ std::u16string_view token_span(std::u16string_view text, const std::vector<PipeT
 int depth_change(const PipeToken& t);
 
 // The token walker on an existing split (whose views must still be valid).
-// after_reset tells that the engine is as reset_engine left it.
-int walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset = false);
+// after_reset tells that the engine is as reset_engine left it; such a walk
+// publishes the display once at its end unless defer_display is false (the
+// end state is the same either way).
+int walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset = false,
+                    bool defer_display = true);
 
 // evaluate_bracketed on a split that is already bracketed and substituted.
 // engine_reset tells that the engine is still as the last reset left it (the

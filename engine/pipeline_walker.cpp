@@ -60,15 +60,8 @@ int feed(CoreState& core, Engine& engine, int code, int state, std::u16string_vi
     return enter_text(core, engine, text);
 }
 
-}  // namespace
-
-int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
-    std::vector<PipeToken> toks;
-    split_tokens(text, toks);
-    return walk_token_list(ctx, toks);
-}
-
-int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset) {
+// The walk itself: every entry as the keys would make it.
+int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset) {
     CoreState& core = ctx.core;
     Engine& engine = ctx.engine;
     std::array<PendingFunction, kPendingFunctionLimit> stack;
@@ -170,6 +163,54 @@ int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& to
     }
     if (depth != 0) return core.set_error(kErrDAfop01);
     return feed(core, engine, +Op::Equals, 1, waiting ? entry : std::u16string_view());
+}
+
+// What a walk from a reset engine starts from, besides its empty levels.
+struct WalkStart {
+    int entry_state, previous_op, current_op, brace_depth, error_code;
+};
+
+}  // namespace
+
+int walk_tokens(PipelineContext& ctx, std::u16string_view text) {
+    std::vector<PipeToken> toks;
+    split_tokens(text, toks);
+    return walk_token_list(ctx, toks);
+}
+
+// Only the state after the last entry is ever read, so a walk from a reset
+// engine publishes the display once at the end instead of after every
+// entry. A failing entry may have changed the levels after the display the
+// entry before published, and that display is what a failed walk leaves:
+// the walk is then replayed from the same start with every entry published,
+// which gives exactly that state. Nothing a walk reads besides the engine
+// and the error code changes while it runs.
+int pipe::walk_token_list(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_reset,
+                          bool defer_display) {
+    CoreState& core = ctx.core;
+    Engine& engine = ctx.engine;
+    const bool replayable = defer_display && after_reset && !engine.deferred_display && engine.level == 0 &&
+                            engine.levels_used == 0 && engine.levels[0].count == 0 &&
+                            core.settings[kSetRunMode] != 1 && !core.text_input;
+    if (!replayable) return walk(ctx, toks, after_reset);
+    const WalkStart start{engine.entry_state, engine.previous_op, engine.current_op, engine.brace_depth,
+                          core.error_code};
+    engine.deferred_display = true;
+    engine.display_stale = false;
+    int rc = walk(ctx, toks, true);
+    engine.deferred_display = false;
+    if (rc == kSuccess) {
+        settle_display(core, engine);
+        return rc;
+    }
+    engine.display_stale = false;
+    empty_levels(engine);
+    engine.entry_state = start.entry_state;
+    engine.previous_op = start.previous_op;
+    engine.current_op = start.current_op;
+    engine.brace_depth = start.brace_depth;
+    core.error_code = start.error_code;
+    return walk(ctx, toks, true);
 }
 
 std::u16string pipe::substitute_variables(std::u16string_view expr, const char16_t* letters,
