@@ -551,6 +551,10 @@ int memory_number(double n) {
 int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     if (core.text_input) return 1;
     const int op = e.current_op;
+    // Most entries of a replayed text are an operator alone: it is fed as it
+    // stands, as the general path below would feed it.
+    if (text.empty() && op != kRecall && op != kBraceOpen && op != kBraceClose && op != kOpen)
+        return feed_entry(core, e, 0.0, 0);
     const int prev = e.previous_op;
 
     double value = 0.0;

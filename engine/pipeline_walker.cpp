@@ -10,6 +10,7 @@
 //  - Postfix functions act at once, on the waiting number or on the value of
 //    the bracket just closed.
 #include <array>
+#include <cstdint>
 
 #include "engine/engine.h"
 #include "engine/pipeline.h"
@@ -32,14 +33,44 @@ struct PendingFunction {
     int follow_up;
 };
 
-bool is_postfix(int code) {
+constexpr bool is_postfix_code(int code) {
     return (code >= +Op::SignChange && code <= +Op::CubeRoot) || code == +Op::Square || code == +Op::Cube ||
            code == +Op::Abs || code == +Op::Norm;
 }
 
-bool is_trig(int code) { return (code >= +Op::Sin && code <= +Op::Atanh) || (code >= +Op::Sec && code <= +Op::Actnh); }
+constexpr bool is_trig_code(int code) {
+    return (code >= +Op::Sin && code <= +Op::Atanh) || (code >= +Op::Sec && code <= +Op::Actnh);
+}
 
-bool acts_on_current(int code) { return code == +Op::Det || code == +Op::Transpose || code == +Op::Inverse; }
+constexpr bool acts_on_current_code(int code) {
+    return code == +Op::Det || code == +Op::Transpose || code == +Op::Inverse;
+}
+
+// What the walker asks of an operator code, one bit each, read with one load.
+enum : uint8_t { kWalkPostfix = 1, kWalkTrig = 2, kWalkCurrent = 4, kWalkFunction = 8 };
+constexpr int kWalkCodes = 160;
+constexpr std::array<uint8_t, kWalkCodes> kWalkFlags = [] {
+    std::array<uint8_t, kWalkCodes> f{};
+    for (int c = 0; c < kWalkCodes; ++c) {
+        uint8_t bits = 0;
+        if (is_postfix_code(c)) bits |= kWalkPostfix;
+        if (is_trig_code(c)) bits |= kWalkTrig;
+        if (acts_on_current_code(c)) bits |= kWalkCurrent;
+        if (precedence_class(c) == kClassFunction) bits |= kWalkFunction;
+        f[static_cast<size_t>(c)] = bits;
+    }
+    return f;
+}();
+
+uint8_t walk_flags(int code) {
+    if (code >= 0 && code < kWalkCodes) return kWalkFlags[static_cast<size_t>(code)];
+    return (is_postfix_code(code) ? kWalkPostfix : 0) | (is_trig_code(code) ? kWalkTrig : 0) |
+           (acts_on_current_code(code) ? kWalkCurrent : 0) |
+           (precedence_class(code) == kClassFunction ? kWalkFunction : 0);
+}
+
+bool is_postfix(int code) { return (walk_flags(code) & kWalkPostfix) != 0; }
+bool acts_on_current(int code) { return (walk_flags(code) & kWalkCurrent) != 0; }
 
 // "Abs" and the norm act on the value before them; where none stands and a
 // bracket follows, Abs ( 0 - 5 ) means the absolute value of the bracket.
@@ -83,9 +114,11 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
         publish_reset_state(core, engine);
     }
 
-    for (size_t i = 0; i < toks.size(); ++i) {
-        const PipeToken& t = toks[i];
-        const PipeToken* u = i + 1 < toks.size() ? &toks[i + 1] : nullptr;
+    const PipeToken* const first = toks.data();
+    const PipeToken* const last = first + toks.size();
+    for (const PipeToken* at = first; at < last; ++at) {
+        const PipeToken& t = *at;
+        const PipeToken* u = at + 1 < last ? at + 1 : nullptr;
         if (t.is_number()) {
             entry = t.payload.substr(0, kEntryTextLimit);
             waiting = true;
@@ -103,7 +136,8 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
             continue;
         }
         const bool op_token = t.kind == TokenKind::Operator;
-        if ((op_token || t.kind == TokenKind::Matrix) && acts_on_current(t.code)) {
+        const uint8_t flags = walk_flags(t.code);
+        if ((op_token || t.kind == TokenKind::Matrix) && (flags & kWalkCurrent)) {
             rc = feed(core, engine, t.code, 1, u"");
             if (rc != kSuccess) return rc;
             continue;
@@ -113,14 +147,14 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
         // Memory recall is the engine's own operator for ":A" tokens; written
         // into a text (no key does that) it would recall by an arbitrary number.
         if (code == +Op::MemoryRecall) return core.set_error(kErrImSorry);
-        if (precedence_class(code) == kClassFunction) {
-            if (is_trig(code) && u && u->is_operator() && is_postfix(u->code)) {
+        if (flags & kWalkFunction) {
+            if ((flags & kWalkTrig) && u && u->is_operator() && is_postfix(u->code)) {
                 if (depth >= kPendingFunctionLimit) return core.set_error(kErrBlockOverFlow);
                 stack[static_cast<size_t>(depth++)] = {code, 0, 0, u->code};
-                ++i;  // sine followed by the square key squares the sine
+                ++at;  // sine followed by the square key squares the sine
                 continue;
             }
-            if (is_postfix(code) && !used_as_prefix(code, waiting, i > 0 ? &toks[i - 1] : nullptr, u)) {
+            if ((flags & kWalkPostfix) && !used_as_prefix(code, waiting, at > first ? at - 1 : nullptr, u)) {
                 rc = waiting ? feed(core, engine, code, 2, entry) : feed(core, engine, code, 1, u"");
                 waiting = false;
                 if (rc != kSuccess) return rc;
@@ -129,7 +163,7 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
             if ((code == +Op::TenPower || code == +Op::ExpPower) && u && u->is_number()) {
                 rc = feed(core, engine, code, 2, u->payload.substr(0, kEntryTextLimit));
                 waiting = false;
-                ++i;
+                ++at;
                 if (rc != kSuccess) return rc;
                 continue;
             }
