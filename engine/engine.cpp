@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <type_traits>
+#include <utility>
 
 #include "engine/code_text.h"
 #include "engine/errors.h"
@@ -46,7 +50,19 @@ bool carries_number(const Value& v) { return v.entry_kind == 2; }
 const Value kZeroValue{};
 void clear(Value& v) {
     static_assert(std::is_trivially_copyable_v<Value>);
+#if defined(__SSE2__)
+    // Stores of one zero register: half the instructions of the copy.
+    static_assert(sizeof(Value) == 14 * 16 + 8);
+    const __m128i zero = _mm_setzero_si128();
+    auto* out = reinterpret_cast<char*>(&v);
+    // Written out: a loop of stores would be turned back into the string instruction.
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        (_mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * K), zero), ...);
+    }(std::make_integer_sequence<int, 14>{});
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 16 * 14), zero);
+#else
     std::memcpy(static_cast<void*>(&v), &kZeroValue, sizeof v);
+#endif
 }
 
 // Every slot and the input zero, count 0, no literal. The slots above the
