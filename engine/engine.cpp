@@ -48,7 +48,7 @@ bool carries_number(const Value& v) { return v.entry_kind == 2; }
 // row of vector stores, where an assignment of zero_value() or a memset
 // became a string instruction whose start-up cost every entry paid.
 const Value kZeroValue{};
-void clear(Value& v) {
+[[gnu::always_inline]] inline void clear(Value& v) {
     static_assert(std::is_trivially_copyable_v<Value>);
 #if defined(__SSE2__)
     // Stores of one zero register: half the instructions of the copy.
@@ -564,13 +564,19 @@ int memory_number(double n) {
 
 }  // namespace
 
+// Most entries of a replayed text are an operator alone: it is fed as it
+// stands, as enter_text would feed it, without enter_text's own work.
+int enter_operator(CoreState& core, Engine& e, int op) {
+    e.current_op = op;
+    e.entry_state = 1;
+    if (core.text_input) return 1;
+    if (op != kRecall && op != kBraceOpen && op != kBraceClose && op != kOpen) return feed_entry(core, e, 0.0, 0);
+    return enter_text(core, e, {});
+}
+
 int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     if (core.text_input) return 1;
     const int op = e.current_op;
-    // Most entries of a replayed text are an operator alone: it is fed as it
-    // stands, as the general path below would feed it.
-    if (text.empty() && op != kRecall && op != kBraceOpen && op != kBraceClose && op != kOpen)
-        return feed_entry(core, e, 0.0, 0);
     const int prev = e.previous_op;
 
     double value = 0.0;

@@ -92,6 +92,9 @@ inline void set_entry_state(Engine& engine, int state) { engine.entry_state = st
 // operator. Returns 1 or the error code.
 int enter_text(CoreState& core, Engine& engine, std::u16string_view text);
 
+// enter_text with the current operator op, entry state 1 and no text.
+int enter_operator(CoreState& core, Engine& engine, int op);
+
 // What the entry of no operator and no text does to an engine as
 // reset_engine left it: nothing reaches a slot, the empty state is
 // published (display zero, in the mode's type and unit).

@@ -138,7 +138,7 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
         const bool op_token = t.kind == TokenKind::Operator;
         const uint8_t flags = walk_flags(t.code);
         if ((op_token || t.kind == TokenKind::Matrix) && (flags & kWalkCurrent)) {
-            rc = feed(core, engine, t.code, 1, u"");
+            rc = enter_operator(core, engine, t.code);
             if (rc != kSuccess) return rc;
             continue;
         }
@@ -155,7 +155,7 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
                 continue;
             }
             if ((flags & kWalkPostfix) && !used_as_prefix(code, waiting, at > first ? at - 1 : nullptr, u)) {
-                rc = waiting ? feed(core, engine, code, 2, entry) : feed(core, engine, code, 1, u"");
+                rc = waiting ? feed(core, engine, code, 2, entry) : enter_operator(core, engine, code);
                 waiting = false;
                 if (rc != kSuccess) return rc;
                 continue;
@@ -171,7 +171,7 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
             stack[static_cast<size_t>(depth++)] = {code, 0, 0, 0};
             continue;
         }
-        rc = waiting ? feed(core, engine, code, 2, entry) : feed(core, engine, code, 1, u"");
+        rc = waiting ? feed(core, engine, code, 2, entry) : enter_operator(core, engine, code);
         waiting = false;
         if (rc != kSuccess) return rc;
         if (depth == 0) continue;
@@ -185,10 +185,10 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
                 ++k;
                 continue;
             }
-            rc = feed(core, engine, f.code, 1, u"");
+            rc = enter_operator(core, engine, f.code);
             if (rc != kSuccess) return rc;
             if (f.follow_up != 0) {
-                rc = feed(core, engine, f.follow_up, 1, u"");
+                rc = enter_operator(core, engine, f.follow_up);
                 if (rc != kSuccess) return rc;
             }
             for (int m = k; m + 1 < depth; ++m) stack[static_cast<size_t>(m)] = stack[static_cast<size_t>(m + 1)];
