@@ -512,7 +512,10 @@ int feed_entry(CoreState& core, Engine& e, double value, int component) {
             finish(core, l);
             EngineLevel& below = e.levels[static_cast<size_t>(e.level - 1)];
             below.input() = l.slots[0];
-            empty_level(l);
+            // The input above the one slot left is zero after a fold.
+            clear(l.slots[0]);
+            l.count = 0;
+            l.literal = false;
             --e.level;
             r = decide(core, below);
             if (r != 1) return r;
