@@ -34,8 +34,10 @@ int equals_key(Calculator& calc) {
     }
 
     PipelineContext ctx = calc.pipeline();
-    const BracketCounters counters =
-        facts.covers ? count_brackets(split) : count_brackets(std::u16string_view(text));
+    // A covering split has counted its brackets as count_brackets(split)
+    // would; the number join and the prefixes change no bracket.
+    const BracketCounters counters = facts.covers ? BracketCounters{facts.round_brackets, facts.braces}
+                                                  : count_brackets(std::u16string_view(text));
     SyntaxCheckInput input{text, counters.round, counters.brace,
                             calc.input_owner == InputOwner::GraphicFunction, &split};
     const SyntaxCheckResult check =

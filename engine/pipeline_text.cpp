@@ -31,8 +31,58 @@ uint8_t code_facts(int code) {
     return code >= 0 && code < kFactCodes ? kCodeFacts[static_cast<size_t>(code)] : 0;
 }
 
+// The operator code of a ":O" or ":M" payload running from q up to the next
+// ":" or end, which it returns. The codes as the keys write them, one to
+// three digits, are read here without a loop for one or two; any other
+// payload (a sign, a letter, no digit, a long run) is read by
+// parse_small_int, so every payload means what it always meant. plain tells
+// whether the payload is nothing but digits (the drawing counts only such a
+// code as a bracket).
+[[gnu::always_inline]] inline const char16_t* read_code(const char16_t* q, const char16_t* end, int& code,
+                                                        bool& plain) {
+    const ptrdiff_t room = end - q;
+    plain = true;
+    if (room >= 1) {
+        const unsigned d0 = static_cast<unsigned>(q[0]) - u'0';
+        if (d0 <= 9) {
+            if (room == 1 || q[1] == u':') {
+                code = static_cast<int>(d0);
+                return q + 1;
+            }
+            const unsigned d1 = static_cast<unsigned>(q[1]) - u'0';
+            if (d1 <= 9 && (room == 2 || q[2] == u':')) {
+                code = static_cast<int>(d0 * 10 + d1);
+                return q + 2;
+            }
+        }
+    }
+    unsigned value = 0;
+    const char16_t* d = q;
+    // ":" is the character after "9", so the digit test also stops there.
+    for (; d < end; ++d) {
+        const unsigned digit = static_cast<unsigned>(*d) - u'0';
+        if (digit > 9) break;
+        value = value * 10 + digit;
+    }
+    const char16_t* next = d;
+    while (next < end && *next != u':') ++next;
+    // Up to six digits cannot reach the 1000000 clamp.
+    const size_t digits = static_cast<size_t>(d - q);
+    code = digits - 1 < 6 ? static_cast<int>(value)
+                          : parse_small_int(std::u16string_view(q, static_cast<size_t>(next - q)));
+    plain = digits != 0 && d == next;
+    return next;
+}
+
+// The bracket count of one operator or matrix code, as count_brackets
+// counts it: a payload of digits only that reads 36..39.
+constexpr int kBracketCodes = 4;
+constexpr std::array<int, kBracketCodes> kRoundChange = {1, -1, 0, 0};
+constexpr std::array<int, kBracketCodes> kBraceChange = {0, 0, 1, -1};
+static_assert(+Op::Open == 36 && +Op::Close == 37 && +Op::BraceOpen == 38 && +Op::BraceClose == 39);
+
 // The one split every caller shares; facts, when asked for, are gathered on
-// the way.
+// the way. Each token is written whole, once.
 void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts* facts) {
     out.clear();
     if (text.empty()) {  // an empty view may have no data to point into
@@ -49,27 +99,36 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
     uint8_t bits = 0;
     bool number_before = false, joinable_before = false;
     bool neighbours = false, mergeable = false;
+    int round = 0, brace = 0;
     while (p < end && *p != u':') ++p;
     while (p + 1 < end) {
         const char16_t letter = p[1];
         const TokenKind kind = token_kind(letter);
         if (kind == TokenKind::None) break;  // every walker stops here
-        const char16_t* next = p + 2;
-        while (next < end && *next != u':') ++next;
-        PipeToken& t = out.emplace_back();
-        t.kind = kind;
-        t.letter = letter;
-        t.pos = static_cast<int>(p - begin);
-        t.len = static_cast<int>(next - p);
-        t.payload = std::u16string_view(p + 2, static_cast<size_t>(next - p - 2));
+        const char16_t* const q = p + 2;
+        const char16_t* next = q;
+        int code = 0;
+        bool number = false, joins = false;
         if (kind == TokenKind::Operator || kind == TokenKind::Matrix) {
-            t.code = parse_small_int(t.payload);
-            if (kind == TokenKind::Operator) bits |= code_facts(t.code);
+            bool plain = false;
+            next = read_code(q, end, code, plain);
+            const unsigned bracket = static_cast<unsigned>(code) - +Op::Open;
+            if (bracket < kBracketCodes && plain) {
+                round += kRoundChange[bracket];
+                brace += kBraceChange[bracket];
+            }
+            if (kind == TokenKind::Operator) bits |= code_facts(code);
+        } else {
+            while (next < end && *next != u':') ++next;
+        }
+        const std::u16string_view payload(q, static_cast<size_t>(next - q));
+        if (kind == TokenKind::Number) {
+            number = true;
+            joins = joins_neighbours(payload);
         } else if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function) {
             bits |= kFactSubstitution;
         }
-        const bool number = kind == TokenKind::Number;
-        const bool joins = number && joins_neighbours(t.payload);
+        out.push_back(PipeToken{kind, letter, static_cast<int>(p - begin), static_cast<int>(next - p), code, payload});
         neighbours |= number && number_before;
         mergeable |= joins && joinable_before;
         number_before = number;
@@ -84,6 +143,8 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
     facts->substitutions = (bits & kFactSubstitution) != 0;
     facts->constructs = (bits & kFactConstruct) != 0;
     facts->literals = (bits & kFactLiteral) != 0;
+    facts->round_brackets = round;
+    facts->braces = brace;
 }
 
 }  // namespace

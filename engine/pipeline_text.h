@@ -56,6 +56,10 @@ struct SplitFacts {
     bool substitutions = false;         // a constant, memory or user-function reference
     bool constructs = false;            // a degree-minute-second unit, distribution, fraction or calculus operator
     bool literals = false;              // a determinant or a "{"
+    // The bracket counters of the split as count_brackets counts them on it
+    // ("(" minus ")", "{" minus "}"), so the equals key needs no second pass.
+    int round_brackets = 0;
+    int braces = 0;
     // Nothing for any pass to rewrite: the walker can take the split as it is.
     bool plain() const {
         return covers && !neighbouring_numbers && !si_prefixes && !substitutions && !constructs && !literals;

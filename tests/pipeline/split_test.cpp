@@ -10,7 +10,9 @@
 #include "engine/engine.h"
 #include "engine/pipeline.h"
 #include "engine/pipeline_text.h"
+#include "display/bracket_count.h"
 #include "numeric/core_state.h"
+#include "platform/text.h"
 
 namespace zx::test {
 namespace {
@@ -65,6 +67,63 @@ TEST(SplitFacts, AnEmptyViewWithoutDataSplitsIntoNothing) {
     EXPECT_TRUE(f.plain());
     pipe::split_tokens(std::u16string_view{}, toks);
     EXPECT_TRUE(toks.empty());
+}
+
+// The split reads an operator or matrix code as parse_small_int reads the
+// payload, whatever the payload holds, and counts the brackets as
+// count_brackets counts them on the split.
+TEST(SplitFacts, CodesAndBracketCountsAsTheirOwnReaders) {
+    const char16_t* payloads[] = {
+        u"", u"1", u"9", u"0", u"24", u"36", u"37", u"38", u"39", u"99", u"144", u"999", u"0036", u"036",
+        u"36x", u"3x", u"x", u"x36", u"-", u"+", u"-3", u"+36", u"-36", u"--1", u"4 5", u"123456",
+        u"999999", u"1000000", u"1000001", u"9999999", u"99999999999", u"-99999999999", u"12345678901234567890",
+        u"3.", u"/", u"\u0660",
+    };
+    for (const char16_t* payload : payloads) {
+        for (const char16_t* kind : {u":O", u":M"}) {
+            // The payload alone, at the end, and between other tokens.
+            const std::u16string alone = std::u16string(kind) + payload;
+            const std::u16string inside = u":O36" + alone + u":D1" + alone + u":O37" + alone;
+            for (const std::u16string& text : {alone, inside}) {
+                SCOPED_TRACE(std::string(text.begin(), text.end()));
+                std::vector<PipeToken> toks;
+                SplitFacts f;
+                pipe::split_tokens(text, toks, f);
+                ASSERT_TRUE(f.covers);
+                for (const PipeToken& t : toks) {
+                    if (t.kind == TokenKind::Operator || t.kind == TokenKind::Matrix)
+                        EXPECT_EQ(t.code, parse_small_int(t.payload));
+                    else
+                        EXPECT_EQ(t.code, 0);
+                }
+                const BracketCounters counted = count_brackets(toks);
+                EXPECT_EQ(f.round_brackets, counted.round);
+                EXPECT_EQ(f.braces, counted.brace);
+                // What the drawing counts on the text itself.
+                EXPECT_EQ(counted, count_brackets(std::u16string_view(text)));
+            }
+        }
+    }
+}
+
+// The bracket counts of whole texts, with the other counter beside them.
+TEST(SplitFacts, BracketCountsOfWholeTexts) {
+    const char16_t* texts[] = {
+        u":O36:O36:D1:O37", u":O38:O38:O39:O39:O39", u":M36:M38:O37", u":O36x:O37", u":O036:O37", u":M0038:O0039:O00000000000036",
+        u":D1:Q:O36", u":O24:O36:D30:O37:O13:O1:O25:O36:D30:O37:O13", u"x:O36", u":O37:O39:O36:O38",
+    };
+    for (const char16_t* t : texts) {
+        const std::u16string text = t;
+        std::vector<PipeToken> toks;
+        SplitFacts f;
+        pipe::split_tokens(text, toks, f);
+        const BracketCounters counted = count_brackets(toks);
+        EXPECT_EQ(f.round_brackets, counted.round) << std::string(text.begin(), text.end());
+        EXPECT_EQ(f.braces, counted.brace) << std::string(text.begin(), text.end());
+        if (f.covers) {
+            EXPECT_EQ(counted, count_brackets(std::u16string_view(text)));
+        }
+    }
 }
 
 // The merge inside the split gives the text merge_number_tokens gives and
