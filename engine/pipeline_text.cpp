@@ -13,8 +13,17 @@ namespace zx::pipe {
 
 namespace {
 
-// What an operator code tells the facts of a split, one bit per fact.
-enum : uint8_t { kFactSi = 1, kFactConstruct = 2, kFactLiteral = 4, kFactSubstitution = 8 };
+// What a token tells the facts of a split, one bit per fact. The two low
+// bits describe a number token for its neighbour: two side by side share
+// kNumber, two that join share kJoins.
+enum : uint32_t {
+    kNumber = 1,
+    kJoins = 2,
+    kFactSi = 4,
+    kFactConstruct = 8,
+    kFactLiteral = 16,
+    kFactSubstitution = 32,
+};
 
 constexpr int kFactCodes = 160;
 constexpr std::array<uint8_t, kFactCodes> kCodeFacts = [] {
@@ -27,55 +36,51 @@ constexpr std::array<uint8_t, kFactCodes> kCodeFacts = [] {
     return f;
 }();
 
-uint8_t code_facts(int code) {
+uint32_t code_facts(int code) {
     return code >= 0 && code < kFactCodes ? kCodeFacts[static_cast<size_t>(code)] : 0;
 }
 
+// The code of a payload the quick read below leaves: parse_small_int's, and
+// whether the payload is digits only. Returns where the payload ends.
+[[gnu::noinline]] const char16_t* read_other_code(const char16_t* q, const char16_t* end, int& code, bool& plain) {
+    const char16_t* next = q;
+    bool digits = true;
+    for (; next < end && *next != u':'; ++next) digits &= static_cast<unsigned>(*next) - u'0' <= 9;
+    code = parse_small_int(std::u16string_view(q, static_cast<size_t>(next - q)));
+    plain = digits && next != q;
+    return next;
+}
+
 // The operator code of a ":O" or ":M" payload running from q up to the next
-// ":" or end, which it returns. The codes as the keys write them, one to
-// three digits, are read here without a loop for one or two; any other
-// payload (a sign, a letter, no digit, a long run) is read by
-// parse_small_int, so every payload means what it always meant. plain tells
-// whether the payload is nothing but digits (the drawing counts only such a
-// code as a bracket).
+// ":" or end, which it returns. The codes as the keys write them, one or two
+// digits, are read here without a loop; any other payload (more digits, a
+// sign, a letter, nothing) is read by parse_small_int, so every payload
+// means what it always meant. plain tells whether the payload is nothing but
+// digits (the drawing counts only such a code as a bracket).
 [[gnu::always_inline]] inline const char16_t* read_code(const char16_t* q, const char16_t* end, int& code,
                                                         bool& plain) {
     const ptrdiff_t room = end - q;
-    plain = true;
     if (room >= 1) {
         const unsigned d0 = static_cast<unsigned>(q[0]) - u'0';
         if (d0 <= 9) {
             if (room == 1 || q[1] == u':') {
                 code = static_cast<int>(d0);
+                plain = true;
                 return q + 1;
             }
             const unsigned d1 = static_cast<unsigned>(q[1]) - u'0';
             if (d1 <= 9 && (room == 2 || q[2] == u':')) {
                 code = static_cast<int>(d0 * 10 + d1);
+                plain = true;
                 return q + 2;
             }
         }
     }
-    unsigned value = 0;
-    const char16_t* d = q;
-    // ":" is the character after "9", so the digit test also stops there.
-    for (; d < end; ++d) {
-        const unsigned digit = static_cast<unsigned>(*d) - u'0';
-        if (digit > 9) break;
-        value = value * 10 + digit;
-    }
-    const char16_t* next = d;
-    while (next < end && *next != u':') ++next;
-    // Up to six digits cannot reach the 1000000 clamp.
-    const size_t digits = static_cast<size_t>(d - q);
-    code = digits - 1 < 6 ? static_cast<int>(value)
-                          : parse_small_int(std::u16string_view(q, static_cast<size_t>(next - q)));
-    plain = digits != 0 && d == next;
-    return next;
+    return read_other_code(q, end, code, plain);
 }
 
-// The bracket count of one operator or matrix code, as count_brackets
-// counts it: a payload of digits only that reads 36..39.
+// The bracket counts of one operator or matrix code, as count_brackets
+// counts them: a payload of digits only that reads 36..39.
 constexpr int kBracketCodes = 4;
 constexpr std::array<int, kBracketCodes> kRoundChange = {1, -1, 0, 0};
 constexpr std::array<int, kBracketCodes> kBraceChange = {0, 0, 1, -1};
@@ -96,9 +101,8 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
     const char16_t* const begin = text.data();
     const char16_t* const end = begin + text.size();
     const char16_t* p = begin;
-    uint8_t bits = 0;
-    bool number_before = false, joinable_before = false;
-    bool neighbours = false, mergeable = false;
+    uint32_t gathered = 0;  // the fact bits, and kNumber / kJoins for pairs
+    uint32_t before = 0;    // kNumber / kJoins of the token before
     int round = 0, brace = 0;
     while (p < end && *p != u':') ++p;
     while (p + 1 < end) {
@@ -108,7 +112,7 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
         const char16_t* const q = p + 2;
         const char16_t* next = q;
         int code = 0;
-        bool number = false, joins = false;
+        uint32_t self = 0;
         if (kind == TokenKind::Operator || kind == TokenKind::Matrix) {
             bool plain = false;
             next = read_code(q, end, code, plain);
@@ -117,32 +121,30 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
                 round += kRoundChange[bracket];
                 brace += kBraceChange[bracket];
             }
-            if (kind == TokenKind::Operator) bits |= code_facts(code);
+            if (kind == TokenKind::Operator) gathered |= code_facts(code);
         } else {
             while (next < end && *next != u':') ++next;
+            if (kind == TokenKind::Number) {
+                self = joins_neighbours(std::u16string_view(q, static_cast<size_t>(next - q))) ? kNumber | kJoins
+                                                                                                 : kNumber;
+            } else if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function) {
+                gathered |= kFactSubstitution;
+            }
         }
-        const std::u16string_view payload(q, static_cast<size_t>(next - q));
-        if (kind == TokenKind::Number) {
-            number = true;
-            joins = joins_neighbours(payload);
-        } else if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function) {
-            bits |= kFactSubstitution;
-        }
-        out.push_back(PipeToken{kind, letter, static_cast<int>(p - begin), static_cast<int>(next - p), code, payload});
-        neighbours |= number && number_before;
-        mergeable |= joins && joinable_before;
-        number_before = number;
-        joinable_before = joins;
+        out.push_back(PipeToken{kind, letter, static_cast<int>(p - begin), static_cast<int>(next - p), code,
+                                std::u16string_view(q, static_cast<size_t>(next - q))});
+        gathered |= before & self;
+        before = self;
         p = next;
     }
     if (!facts) return;
     facts->covers = split_covers(text, out);
-    facts->mergeable_numbers = mergeable;
-    facts->neighbouring_numbers = neighbours;
-    facts->si_prefixes = (bits & kFactSi) != 0;
-    facts->substitutions = (bits & kFactSubstitution) != 0;
-    facts->constructs = (bits & kFactConstruct) != 0;
-    facts->literals = (bits & kFactLiteral) != 0;
+    facts->mergeable_numbers = (gathered & kJoins) != 0;
+    facts->neighbouring_numbers = (gathered & kNumber) != 0;
+    facts->si_prefixes = (gathered & kFactSi) != 0;
+    facts->substitutions = (gathered & kFactSubstitution) != 0;
+    facts->constructs = (gathered & kFactConstruct) != 0;
+    facts->literals = (gathered & kFactLiteral) != 0;
     facts->round_brackets = round;
     facts->braces = brace;
 }
@@ -159,42 +161,63 @@ void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, Spl
     // The text is compacted in place as merge_number_tokens does it, and the
     // split follows: a joined token grows by the payload of the one it
     // swallows, every later token moves left by the ":D"s dropped before it.
-    // Nothing moves before the first join.
-    char16_t* const chars = text.data();
-    size_t w = toks.empty() ? text.size() : static_cast<size_t>(toks.front().pos);
-    size_t kept = 0;
-    auto move = [chars, &w](size_t from, size_t to) {
-        if (w != from) std::memmove(chars + w, chars + from, (to - from) * sizeof(char16_t));
-        w += to - from;
-    };
-    for (size_t i = 0; i < toks.size(); ++i) {
+    // Two numbers stay side by side exactly where a pair of neighbouring
+    // numbers does not join (pi or e on either side).
+    const size_t n = toks.size();
+    bool number_before = false, joins_before = false, neighbours = false;
+    // Nothing before the first join moves.
+    size_t i = 0;
+    for (; i < n; ++i) {
         const PipeToken& t = toks[i];
-        const size_t from = static_cast<size_t>(t.pos);
-        const size_t to = static_cast<size_t>(t.end());
-        PipeToken* last = kept > 0 ? &toks[kept - 1] : nullptr;
-        // A kept token's view is renewed as soon as it has moved: the text
-        // behind it is rewritten by the tokens still to come.
-        if (last && last->is_number() && joins_neighbours(last->payload) && t.is_number() && joins_neighbours(t.payload)) {
-            move(from + 2, to);
-            last->len += t.len - 2;
-            last->payload = std::u16string_view(chars + last->pos + 2, static_cast<size_t>(last->len - 2));
-            continue;
-        }
-        if (kept != i) toks[kept] = t;
-        PipeToken& out = toks[kept++];
-        out.pos = static_cast<int>(w);
-        out.payload = std::u16string_view(chars + w + 2, static_cast<size_t>(out.len - 2));
-        move(from, to);
+        const bool number = t.is_number();
+        const bool joins = number && joins_neighbours(t.payload);
+        if (joins && joins_before) break;
+        neighbours |= number && number_before;
+        number_before = number;
+        joins_before = joins;
     }
-    toks.resize(kept);
-    text.resize(w);  // a shorter text keeps its buffer: the views stay valid
-    bool number_before = false;
     facts.mergeable_numbers = false;
-    facts.neighbouring_numbers = false;
-    for (const PipeToken& t : toks) {
-        facts.neighbouring_numbers |= number_before && t.is_number();
-        number_before = t.is_number();
+    if (i == n) {
+        facts.neighbouring_numbers = neighbours;
+        return;
     }
+    // Each join drops two characters: the text between two joins moves left
+    // by the characters dropped so far, in one piece, and so do the tokens
+    // in it.
+    char16_t* const chars = text.data();
+    size_t shift = 0;       // characters dropped so far
+    size_t span_from = 0;   // start of the piece still to move by shift
+    size_t kept = i;        // toks[kept - 1] is the last kept token
+    auto move_span = [chars, &shift, &span_from](size_t span_to) {
+        if (shift != 0)
+            std::memmove(chars + span_from - shift, chars + span_from, (span_to - span_from) * sizeof(char16_t));
+    };
+    for (; i < n; ++i) {
+        const PipeToken& t = toks[i];
+        const bool number = t.is_number();
+        const bool joins = number && joins_neighbours(t.payload);
+        if (joins && joins_before) {
+            const size_t drop = static_cast<size_t>(t.pos);
+            move_span(drop);
+            shift += 2;  // its ":D" goes
+            span_from = drop + 2;
+            PipeToken& last = toks[kept - 1];
+            last.len += t.len - 2;
+            last.payload = std::u16string_view(last.payload.data(), static_cast<size_t>(last.len - 2));
+        } else {
+            neighbours |= number && number_before;
+            PipeToken& out = toks[kept++];
+            out = t;
+            out.pos -= static_cast<int>(shift);
+            out.payload = std::u16string_view(t.payload.data() - shift, t.payload.size());
+        }
+        number_before = number;
+        joins_before = joins;
+    }
+    move_span(text.size());
+    toks.resize(kept);
+    text.resize(text.size() - shift);  // a shorter text keeps its buffer: the views stay valid
+    facts.neighbouring_numbers = neighbours;
 }
 
 bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks) {
