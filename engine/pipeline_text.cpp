@@ -40,15 +40,18 @@ uint32_t code_facts(int code) {
     return code >= 0 && code < kFactCodes ? kCodeFacts[static_cast<size_t>(code)] : 0;
 }
 
-// The code of a payload the quick read below leaves: parse_small_int's, and
-// whether the payload is digits only. Returns where the payload ends.
-[[gnu::noinline]] const char16_t* read_other_code(const char16_t* q, const char16_t* end, int& code, bool& plain) {
+// A payload the quick read below leaves: where it ends, the code
+// parse_small_int reads in it, and whether it is digits only.
+struct OtherCode {
+    const char16_t* next;
+    int code;
+    bool plain;
+};
+[[gnu::noinline]] OtherCode read_other_code(const char16_t* q, const char16_t* end) {
     const char16_t* next = q;
     bool digits = true;
     for (; next < end && *next != u':'; ++next) digits &= static_cast<unsigned>(*next) - u'0' <= 9;
-    code = parse_small_int(std::u16string_view(q, static_cast<size_t>(next - q)));
-    plain = digits && next != q;
-    return next;
+    return {next, parse_small_int(std::u16string_view(q, static_cast<size_t>(next - q))), digits && next != q};
 }
 
 // The operator code of a ":O" or ":M" payload running from q up to the next
@@ -76,7 +79,10 @@ uint32_t code_facts(int code) {
             }
         }
     }
-    return read_other_code(q, end, code, plain);
+    const OtherCode other = read_other_code(q, end);
+    code = other.code;
+    plain = other.plain;
+    return other.next;
 }
 
 // The bracket counts of one operator or matrix code, as count_brackets
@@ -105,15 +111,16 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
     uint32_t before = 0;    // kNumber / kJoins of the token before
     int round = 0, brace = 0;
     while (p < end && *p != u':') ++p;
+    // The operator, matrix and number tokens, nearly all there are, are told
+    // by their letter alone (token_kind reads them the same).
     while (p + 1 < end) {
         const char16_t letter = p[1];
-        const TokenKind kind = token_kind(letter);
-        if (kind == TokenKind::None) break;  // every walker stops here
         const char16_t* const q = p + 2;
         const char16_t* next = q;
         int code = 0;
         uint32_t self = 0;
-        if (kind == TokenKind::Operator || kind == TokenKind::Matrix) {
+        TokenKind kind = TokenKind::Operator;
+        if (letter == u'O' || letter == u'M') {
             bool plain = false;
             next = read_code(q, end, code, plain);
             const unsigned bracket = static_cast<unsigned>(code) - +Op::Open;
@@ -121,15 +128,19 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
                 round += kRoundChange[bracket];
                 brace += kBraceChange[bracket];
             }
-            if (kind == TokenKind::Operator) gathered |= code_facts(code);
-        } else {
+            if (letter == u'O') gathered |= code_facts(code);
+            else kind = TokenKind::Matrix;
+        } else if (letter == u'D') {
+            kind = TokenKind::Number;
             while (next < end && *next != u':') ++next;
-            if (kind == TokenKind::Number) {
-                self = joins_neighbours(std::u16string_view(q, static_cast<size_t>(next - q))) ? kNumber | kJoins
-                                                                                                 : kNumber;
-            } else if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function) {
+            self = joins_neighbours(std::u16string_view(q, static_cast<size_t>(next - q))) ? kNumber | kJoins
+                                                                                             : kNumber;
+        } else {
+            kind = token_kind(letter);
+            if (kind == TokenKind::None) break;  // every walker stops here
+            while (next < end && *next != u':') ++next;
+            if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function)
                 gathered |= kFactSubstitution;
-            }
         }
         out.push_back(PipeToken{kind, letter, static_cast<int>(p - begin), static_cast<int>(next - p), code,
                                 std::u16string_view(q, static_cast<size_t>(next - q))});

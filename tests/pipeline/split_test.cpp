@@ -91,6 +91,7 @@ TEST(SplitFacts, CodesAndBracketCountsAsTheirOwnReaders) {
                 pipe::split_tokens(text, toks, f);
                 ASSERT_TRUE(f.covers);
                 for (const PipeToken& t : toks) {
+                    EXPECT_EQ(t.kind, token_kind(t.letter));
                     if (t.kind == TokenKind::Operator || t.kind == TokenKind::Matrix)
                         EXPECT_EQ(t.code, parse_small_int(t.payload));
                     else
