@@ -18,17 +18,12 @@ int equals_key(Calculator& calc) {
     const std::u16string& entered = calc.code.text;
     std::u16string& text = calc.scratch.code;
     text = entered;
-    // One split of the text serves the number merge, the prefixes, the
-    // bracket count, the syntax check and the calculation.
+    // One split of the text, which joins its number tokens on the way,
+    // serves the prefixes, the bracket count, the syntax check and the
+    // calculation.
     std::vector<pipe::PipeToken>& split = calc.scratch.code_tokens;
     pipe::SplitFacts facts;
-    pipe::split_tokens(text, split, facts);
-    if (facts.mergeable_numbers && facts.covers) {
-        pipe::merge_split_numbers(text, split, facts);
-    } else if (facts.mergeable_numbers) {
-        merge_number_tokens(text);
-        pipe::split_tokens(text, split, facts);
-    }
+    pipe::split_joining_numbers(text, split, facts);
     if ((!facts.covers || facts.si_prefixes) && apply_si_prefixes(text, split)) {
         pipe::split_tokens(text, split, facts);
     }

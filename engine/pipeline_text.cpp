@@ -92,10 +92,37 @@ constexpr std::array<int, kBracketCodes> kRoundChange = {1, -1, 0, 0};
 constexpr std::array<int, kBracketCodes> kBraceChange = {0, 0, 1, -1};
 static_assert(+Op::Open == 36 && +Op::Close == 37 && +Op::BraceOpen == 38 && +Op::BraceClose == 39);
 
+// Moves text[from, to) left by shift characters (nothing when shift is 0).
+// The pieces between the joins of digits as the keys write them are a
+// character or two: those are copied here, longer ones by memmove. A piece
+// only moves left, so copying from its start is safe.
+constexpr size_t kShortPiece = 8;
+inline void move_piece(char16_t* chars, size_t from, size_t to, size_t shift) {
+    if (shift == 0) return;
+    const size_t count = to - from;
+    char16_t* const dest = chars + from - shift;
+    const char16_t* const source = chars + from;
+    if (count <= kShortPiece) {
+        for (size_t k = 0; k < count; ++k) dest[k] = source[k];
+    } else {
+        std::memmove(dest, source, count * sizeof(char16_t));
+    }
+}
+
 // The one split every caller shares; facts, when asked for, are gathered on
-// the way. Each token is written whole, once.
-void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts* facts) {
+// the way. Each token is written whole, once. With kJoin the split also
+// joins neighbouring number tokens as merge_number_tokens does, in text, a
+// string whose characters it may move: a joined token swallows the payload
+// of the next one, whose ":D" goes. The text between two joins moves left
+// by the characters dropped so far, in one piece, when the next join (or
+// the end) is reached; until then every view already points where its
+// characters will be. That is safe because a piece only ever moves onto
+// text that has been read.
+template <bool kJoin>
+void split_into(std::u16string_view text, char16_t* chars, std::vector<PipeToken>& out, SplitFacts* facts,
+                size_t& dropped) {
     out.clear();
+    dropped = 0;
     if (text.empty()) {  // an empty view may have no data to point into
         if (facts) *facts = SplitFacts{true};
         return;
@@ -110,6 +137,8 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
     uint32_t gathered = 0;  // the fact bits, and kNumber / kJoins for pairs
     uint32_t before = 0;    // kNumber / kJoins of the token before
     int round = 0, brace = 0;
+    size_t shift = 0;      // characters dropped so far
+    size_t piece = 0;      // start of the text still to move by shift
     while (p < end && *p != u':') ++p;
     // The operator, matrix and number tokens, nearly all there are, are told
     // by their letter alone (token_kind reads them the same).
@@ -135,6 +164,19 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
             while (next < end && *next != u':') ++next;
             self = joins_neighbours(std::u16string_view(q, static_cast<size_t>(next - q))) ? kNumber | kJoins
                                                                                              : kNumber;
+            if (kJoin && (before & self & kJoins)) {
+                // Joined to the token before: the piece up to this ":D"
+                // moves, the rest waits for the next join.
+                const size_t drop = static_cast<size_t>(p - begin);
+                move_piece(chars, piece, drop, shift);
+                shift += 2;
+                piece = drop + 2;
+                PipeToken& last = out.back();
+                last.len += static_cast<int>(next - q);
+                last.payload = std::u16string_view(last.payload.data(), static_cast<size_t>(last.len - 2));
+                p = next;
+                continue;  // the joined token is a joinable number as before
+            }
         } else {
             kind = token_kind(letter);
             if (kind == TokenKind::None) break;  // every walker stops here
@@ -142,14 +184,20 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
             if (kind == TokenKind::Constant || kind == TokenKind::Memory || kind == TokenKind::Function)
                 gathered |= kFactSubstitution;
         }
-        out.push_back(PipeToken{kind, letter, static_cast<int>(p - begin), static_cast<int>(next - p), code,
-                                std::u16string_view(q, static_cast<size_t>(next - q))});
+        out.push_back(PipeToken{kind, letter, static_cast<int>(p - begin - shift), static_cast<int>(next - p), code,
+                                std::u16string_view(q - shift, static_cast<size_t>(next - q))});
         gathered |= before & self;
         before = self;
         p = next;
     }
+    if (kJoin) {
+        // The rest of the text, also behind a token of unknown kind, moves
+        // with the last piece.
+        move_piece(chars, piece, text.size(), shift);
+        dropped = shift;
+    }
     if (!facts) return;
-    facts->covers = split_covers(text, out);
+    facts->covers = split_covers(text.substr(0, text.size() - shift), out);
     facts->mergeable_numbers = (gathered & kJoins) != 0;
     facts->neighbouring_numbers = (gathered & kNumber) != 0;
     facts->si_prefixes = (gathered & kFactSi) != 0;
@@ -162,10 +210,20 @@ void split_into(std::u16string_view text, std::vector<PipeToken>& out, SplitFact
 
 }  // namespace
 
-void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) { split_into(text, out, nullptr); }
+void split_tokens(std::u16string_view text, std::vector<PipeToken>& out) {
+    size_t dropped = 0;
+    split_into<false>(text, nullptr, out, nullptr, dropped);
+}
 
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts& facts) {
-    split_into(text, out, &facts);
+    size_t dropped = 0;
+    split_into<false>(text, nullptr, out, &facts, dropped);
+}
+
+void split_joining_numbers(std::u16string& text, std::vector<PipeToken>& out, SplitFacts& facts) {
+    size_t dropped = 0;
+    split_into<true>(text, text.data(), out, &facts, dropped);
+    text.resize(text.size() - dropped);  // a shorter text keeps its buffer: the views stay valid
 }
 
 void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, SplitFacts& facts) {
@@ -199,17 +257,13 @@ void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, Spl
     size_t shift = 0;       // characters dropped so far
     size_t span_from = 0;   // start of the piece still to move by shift
     size_t kept = i;        // toks[kept - 1] is the last kept token
-    auto move_span = [chars, &shift, &span_from](size_t span_to) {
-        if (shift != 0)
-            std::memmove(chars + span_from - shift, chars + span_from, (span_to - span_from) * sizeof(char16_t));
-    };
     for (; i < n; ++i) {
         const PipeToken& t = toks[i];
         const bool number = t.is_number();
         const bool joins = number && joins_neighbours(t.payload);
         if (joins && joins_before) {
             const size_t drop = static_cast<size_t>(t.pos);
-            move_span(drop);
+            move_piece(chars, span_from, drop, shift);
             shift += 2;  // its ":D" goes
             span_from = drop + 2;
             PipeToken& last = toks[kept - 1];
@@ -225,7 +279,7 @@ void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, Spl
         number_before = number;
         joins_before = joins;
     }
-    move_span(text.size());
+    move_piece(chars, span_from, text.size(), shift);
     toks.resize(kept);
     text.resize(text.size() - shift);  // a shorter text keeps its buffer: the views stay valid
     facts.neighbouring_numbers = neighbours;

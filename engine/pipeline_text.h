@@ -60,6 +60,7 @@ struct SplitFacts {
     // ("(" minus ")", "{" minus "}"), so the equals key needs no second pass.
     int round_brackets = 0;
     int braces = 0;
+    friend bool operator==(const SplitFacts&, const SplitFacts&) = default;
     // Nothing for any pass to rewrite: the walker can take the split as it is.
     bool plain() const {
         return covers && !neighbouring_numbers && !si_prefixes && !substitutions && !constructs && !literals;
@@ -67,6 +68,10 @@ struct SplitFacts {
 };
 // split_tokens, gathering the facts of the split on the way.
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts& facts);
+
+// merge_number_tokens on text, then split_tokens with its facts, in one pass
+// (the text is joined in place, so the views point into it).
+void split_joining_numbers(std::u16string& text, std::vector<PipeToken>& out, SplitFacts& facts);
 
 // merge_number_tokens on text whose split covers it (facts.covers), with
 // the split and its facts kept up to date instead of made again.
