@@ -18,24 +18,21 @@ int equals_key(Calculator& calc) {
     const std::u16string& entered = calc.code.text;
     std::u16string& text = calc.scratch.code;
     text = entered;
-    // One split of the text serves the number merge, the prefixes, the
-    // bracket count, the syntax check and the calculation.
+    // One split of the text, which joins its number tokens on the way,
+    // serves the prefixes, the bracket count, the syntax check and the
+    // calculation.
     std::vector<pipe::PipeToken>& split = calc.scratch.code_tokens;
     pipe::SplitFacts facts;
-    pipe::split_tokens(text, split, facts);
-    if (facts.mergeable_numbers && facts.covers) {
-        pipe::merge_split_numbers(text, split, facts);
-    } else if (facts.mergeable_numbers) {
-        merge_number_tokens(text);
-        pipe::split_tokens(text, split, facts);
-    }
+    pipe::split_joining_numbers(text, split, facts);
     if ((!facts.covers || facts.si_prefixes) && apply_si_prefixes(text, split)) {
         pipe::split_tokens(text, split, facts);
     }
 
     PipelineContext ctx = calc.pipeline();
-    const BracketCounters counters =
-        facts.covers ? count_brackets(split) : count_brackets(std::u16string_view(text));
+    // A covering split has counted its brackets as count_brackets(split)
+    // would; the number join and the prefixes change no bracket.
+    const BracketCounters counters = facts.covers ? BracketCounters{facts.round_brackets, facts.braces}
+                                                  : count_brackets(std::u16string_view(text));
     SyntaxCheckInput input{text, counters.round, counters.brace,
                             calc.input_owner == InputOwner::GraphicFunction, &split};
     const SyntaxCheckResult check =

@@ -5,6 +5,16 @@
 
 namespace zx {
 
+namespace {
+
+bool all_digits(std::u16string_view payload) {
+    for (char16_t c : payload)
+        if (c < u'0' || c > u'9') return false;
+    return !payload.empty();
+}
+
+}  // namespace
+
 void count_bracket_code(int code, BracketCounters& counters) {
     switch (static_cast<Op>(code)) {
         case Op::Open: ++counters.round; break;
@@ -40,8 +50,10 @@ BracketCounters count_brackets(std::u16string_view code) {
 BracketCounters count_brackets(const std::vector<pipe::PipeToken>& split) {
     BracketCounters counters;
     for (const pipe::PipeToken& t : split) {
-        // The split reads "36x" as 36; the drawing counts only a plain code.
-        if ((t.kind == TokenKind::Operator || t.kind == TokenKind::Matrix) && t.payload.size() == 2)
+        // The split reads "36x" as 36; the drawing counts only a code of
+        // digits alone ("36", also "036").
+        if ((t.kind == TokenKind::Operator || t.kind == TokenKind::Matrix) && t.code >= +Op::Open &&
+            t.code <= +Op::BraceClose && all_digits(t.payload))
             count_bracket_code(t.code, counters);
     }
     return counters;

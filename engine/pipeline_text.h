@@ -56,6 +56,11 @@ struct SplitFacts {
     bool substitutions = false;         // a constant, memory or user-function reference
     bool constructs = false;            // a degree-minute-second unit, distribution, fraction or calculus operator
     bool literals = false;              // a determinant or a "{"
+    // The bracket counters of the split as count_brackets counts them on it
+    // ("(" minus ")", "{" minus "}"), so the equals key needs no second pass.
+    int round_brackets = 0;
+    int braces = 0;
+    friend bool operator==(const SplitFacts&, const SplitFacts&) = default;
     // Nothing for any pass to rewrite: the walker can take the split as it is.
     bool plain() const {
         return covers && !neighbouring_numbers && !si_prefixes && !substitutions && !constructs && !literals;
@@ -63,6 +68,10 @@ struct SplitFacts {
 };
 // split_tokens, gathering the facts of the split on the way.
 void split_tokens(std::u16string_view text, std::vector<PipeToken>& out, SplitFacts& facts);
+
+// merge_number_tokens on text, then split_tokens with its facts, in one pass
+// (the text is joined in place, so the views point into it).
+void split_joining_numbers(std::u16string& text, std::vector<PipeToken>& out, SplitFacts& facts);
 
 // merge_number_tokens on text whose split covers it (facts.covers), with
 // the split and its facts kept up to date instead of made again.

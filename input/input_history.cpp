@@ -1,13 +1,20 @@
 #include "input/input_history.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zx {
 
 void remember_input(InputHistory& history, const std::u16string& code) {
     // A damaged state file could leave the index anywhere; start over at 0.
     if (history.next < 0 || history.next >= kHistorySlots) history.next = 0;
     const int slot = history.next;
-    // Assigned in place: the slot keeps its buffer instead of taking a fresh copy.
-    history.slots[static_cast<size_t>(slot)].assign(code, 0, kHistorySlotWidth - 1);
+    // Copied in place: the slot keeps its buffer instead of taking a fresh
+    // copy.
+    std::u16string& kept = history.slots[static_cast<size_t>(slot)];
+    const size_t n = std::min(code.size(), static_cast<size_t>(kHistorySlotWidth - 1));
+    kept.resize(n);
+    std::memcpy(kept.data(), code.data(), n * sizeof(char16_t));
     history.current = slot;
     history.next = slot + 1;
     if (history.count < kHistorySlots - 1) ++history.count;

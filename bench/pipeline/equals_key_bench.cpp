@@ -100,6 +100,9 @@ void BM_FloorComplexProduct(benchmark::State& s) {
     }
 }
 
+// As the keys write it: one number token per digit, joined on the equals key.
+void BM_EqualsKeyedDigits(benchmark::State& s) { run_equals(s, u":D1:D2:O1:D3:D4:O3:D5:D6:D.:D2:D5"); }
+
 void BM_EqualsSum(benchmark::State& s) { run_equals(s, u":O144:n:O36:D1:O41:D100:O41:n:O37"); }
 void BM_EqualsIntegral(benchmark::State& s) { run_equals(s, u":O146:x:O36:D0:O41:D1:O41:x:O13:O37"); }
 
@@ -122,6 +125,7 @@ BENCHMARK(BM_EqualsRootTimesLn);
 BENCHMARK(BM_FloorRootTimesLn);
 BENCHMARK(BM_EqualsComplexProduct);
 BENCHMARK(BM_FloorComplexProduct);
+BENCHMARK(BM_EqualsKeyedDigits);
 BENCHMARK(BM_EqualsSum)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EqualsIntegral)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EqualsInverseNormal)->Unit(benchmark::kMillisecond);

@@ -35,6 +35,10 @@ TEST(EqualsKey, ArithmeticAndTheWalker) {
         {":O24:O36:D30:O37", "0.5"},
         {":O24:O36:D30:O37:O13:O1:O25:O36:D30:O37:O13", "1"},
         {":O36:D2:O1:D3:O37:O3:D4", "20"},
+        // A code with leading zeros is still a bracket, for the count the
+        // hint shows as for the walker.
+        {":O036:D2:O1:D3:O37:O3:D4", "20"},
+        {":O036:D2:O1:D3:O0037:O3:D4", "20"},
         {":D1:O1:D2:O36:D3:O37", "7"},  // a number before "(" multiplies it
         {":D-2:O36:D3:O37", "-6"},      // whatever its sign
         {":D0:O36:D3:O37", "0"},
