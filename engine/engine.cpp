@@ -577,6 +577,47 @@ int enter_operator(CoreState& core, Engine& e, int op) {
     return enter_text(core, e, {});
 }
 
+// Whether an empty "(" entry after prev opens its level as it stands,
+// without a multiplication before it: the route enter_text takes for it.
+bool opens_plainly_after(int prev) {
+    if (prev == kClose) return false;
+    if (prev == +Op::Root || prev == +Op::Power || prev == +Op::BetaName || prev == +Op::ComplexAngle) return true;
+    const int c = precedence_class(prev);
+    return prev == 0 || prev == kOpen || c == kClassAdditive || c == kClassMultiplicative || c == kClassPower ||
+           c == kClassEquals;
+}
+
+int enter_bracketed_number(CoreState& core, Engine& e, std::u16string_view text, bool& taken) {
+    taken = false;
+    if (core.text_input || !e.deferred_display || core.data_mode() != DataMode::Dec || text.empty()) return 1;
+    if (!opens_plainly_after(e.previous_op) || e.level + 1 >= kEngineLevels) return 1;
+    for (char16_t c : text)
+        if (c >= u'i' && c <= u'k') return 1;  // a complex unit: enter_text's own reading
+    taken = true;
+    // The "(" entry opens the level above; its entry, as the ")" entry
+    // leaves it, is replaced below. That level is empty in a deferred walk
+    // (every level above the current one is), so the ")" entry pushes the
+    // number there, folds nothing and hands it down whole.
+    if (e.level + 1 > e.levels_used) e.levels_used = e.level + 1;
+    std::u16string_view number = text;
+    if (number[0] == u',' || number[0] == u'|') number.remove_prefix(1);
+    EngineLevel& l = current(e);
+    Value& input = l.input();
+    clear(input);
+    input.set_type(ValueType::Real);
+    input.data[0] = parse_in_mode(core, number);
+    input.pending_op = kClose;
+    input.entry_kind = 2;
+    e.previous_op = kOpen;
+    e.current_op = kClose;
+    e.entry_state = 2;
+    int r = decide(core, l);
+    if (r != 1) return r;
+    reduce(core, l);
+    publish(core, e);
+    return 1;
+}
+
 int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     if (core.text_input) return 1;
     const int op = e.current_op;

@@ -95,6 +95,13 @@ int enter_text(CoreState& core, Engine& engine, std::u16string_view text);
 // enter_text with the current operator op, entry state 1 and no text.
 int enter_operator(CoreState& core, Engine& engine, int op);
 
+// The two entries "(" and text with ")" of a number in brackets, in one
+// step, with the same outcome. Taken (taken = true) only where the outcome
+// is plain: a walk that publishes its display at the end, decimal mode, a
+// number without a complex unit, a "(" that opens its level as it stands.
+// Otherwise nothing changes and the caller feeds the two entries.
+int enter_bracketed_number(CoreState& core, Engine& engine, std::u16string_view text, bool& taken);
+
 // What the entry of no operator and no text does to an engine as
 // reset_engine left it: nothing reaches a slot, the empty state is
 // published (display zero, in the mode's type and unit).

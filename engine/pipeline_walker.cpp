@@ -171,13 +171,31 @@ int walk(PipelineContext& ctx, const std::vector<PipeToken>& toks, bool after_re
             stack[static_cast<size_t>(depth++)] = {code, 0, 0, 0};
             continue;
         }
-        rc = waiting ? feed(core, engine, code, 2, entry) : enter_operator(core, engine, code);
-        waiting = false;
-        if (rc != kSuccess) return rc;
+        // A number alone in brackets, as in sin ( 30 ), in one step where
+        // the engine can take it so; no waiting function may come due
+        // between the "(" and the ")".
+        bool bracketed = false;
+        if (code == +Op::Open && !waiting && last - at > 2 && at[1].is_number() && at[2].is_op(Op::Close)) {
+            bool due = false;
+            for (int k = 0; k < depth; ++k)
+                due |= stack[static_cast<size_t>(k)].opened + 1 == stack[static_cast<size_t>(k)].closed;
+            if (!due) {
+                rc = enter_bracketed_number(core, engine, at[1].payload.substr(0, kEntryTextLimit), bracketed);
+                if (bracketed) {
+                    if (rc != kSuccess) return rc;
+                    at += 2;
+                }
+            }
+        }
+        if (!bracketed) {
+            rc = waiting ? feed(core, engine, code, 2, entry) : enter_operator(core, engine, code);
+            waiting = false;
+            if (rc != kSuccess) return rc;
+        }
         if (depth == 0) continue;
         for (int k = 0; k < depth; ++k) {
-            if (code == +Op::Open) ++stack[static_cast<size_t>(k)].opened;
-            if (code == +Op::Close) ++stack[static_cast<size_t>(k)].closed;
+            if (code == +Op::Open || bracketed) ++stack[static_cast<size_t>(k)].opened;
+            if (code == +Op::Close || bracketed) ++stack[static_cast<size_t>(k)].closed;
         }
         for (int k = 0; k < depth;) {
             const PendingFunction f = stack[static_cast<size_t>(k)];

@@ -97,6 +97,14 @@ TEST(DeferredDisplay, LeavesTheStateOfAnEntryByEntryWalk) {
             u":D4" + op(Op::BraceClose) + op(Op::Times) + u":D2",
         u":D2j" + op(Op::Times) + op(Op::Open) + u":D3" + op(Op::Minus) + u":D4j" + op(Op::Close),
         u":A3" + op(Op::Plus) + u":D1" + op(Op::Close),
+        // A function waiting since before a ")" comes due at the next "(":
+        // it acts between that "(" and the number after it.
+        op(Op::Open) + u":D2" + op(Op::Plus) + op(Op::Sin) + op(Op::Close) + op(Op::Open) + u":D30" +
+            op(Op::Close),
+        op(Op::Open) + u":D2" + op(Op::Plus) + op(Op::Sin) + op(Op::Close) + op(Op::Open) + u":D30" +
+            op(Op::Close) + op(Op::Times) + op(Op::Open) + op(Op::Open) + u":D5" + op(Op::Close) + op(Op::Close),
+        op(Op::Sin) + op(Op::Close) + op(Op::Open) + u":D30" + op(Op::Close) + op(Op::Open) + op(Op::Open) +
+            u":D5" + op(Op::Close) + op(Op::Close),
     };
     for (DataMode mode : kModes) {
         for (std::u16string text : cases) {
@@ -118,15 +126,22 @@ TEST(DeferredDisplay, RandomTokenRunsLeaveTheSameState) {
         op(Op::Open), op(Op::Open), op(Op::Close), op(Op::Close), op(Op::Sin), op(Op::Ln), op(Op::Square),
         op(Op::SignChange), op(Op::Factorial), op(Op::Abs), op(Op::TenPower), op(Op::BraceOpen),
         op(Op::BraceClose), op(Op::Comma), op(Op::RowSeparator), op(Op::Det), op(Op::Equals),
+        // Numbers alone in brackets, which a deferred walk takes in one step.
+        op(Op::Open) + u":D30" + op(Op::Close), op(Op::Open) + u":D0" + op(Op::Close),
+        op(Op::Open) + u":DG16" + op(Op::Close), op(Op::Open) + u":De" + op(Op::Close),
+        op(Op::Open) + u":D2j" + op(Op::Close), op(Op::Open) + u":D,5" + op(Op::Close),
+        op(Op::Sin) + op(Op::Open) + u":D45" + op(Op::Close), op(Op::Sin) + op(Op::Square),
     };
     std::mt19937 rng(20261226);
     std::uniform_int_distribution<size_t> pick(0, std::size(pool) - 1);
     std::uniform_int_distribution<int> length(1, 14);
     int failed = 0;
-    for (int n = 0; n < 4000; ++n) {
+    for (int n = 0; n < 8000; ++n) {
         std::u16string text;
         for (int k = length(rng); k > 0; --k) text += pool[pick(rng)];
-        const DataMode mode = kModes[static_cast<size_t>(n) % std::size(kModes)];
+        // Every other run in decimal mode, where bracketed numbers take the
+        // short way.
+        const DataMode mode = n % 2 ? DataMode::Dec : kModes[static_cast<size_t>(n / 2) % std::size(kModes)];
         const Walk deferred(mode, text, true);
         if (deferred.rc != 1) ++failed;
         expect_same(deferred, Walk(mode, text, false), ascii(text) + " mode " + std::to_string(static_cast<int>(mode)));
