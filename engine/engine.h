@@ -5,7 +5,7 @@
 //    calculator and the step run feed one entry per key; the equals key
 //    replays a whole code text as entries.
 //  - Each open bracket has its own level: a stack of at most 3 slots plus an
-//    input slot. A level can only ever hold additive, multiplicative and one
+//    input slot, the slot just above the top, so that a push moves nothing. A level can only ever hold additive, multiplicative and one
 //    higher operand at once, which is why 3 slots are enough; a fourth is
 //    error 17.
 //  - decide compares the class of the operator waiting on the top slot with
@@ -14,7 +14,9 @@
 //  - The engine does no arithmetic itself: binary operators go to
 //    apply_operator, unary ones to apply_function of the numeric library.
 //  - After every entry the top of the current level is published as the
-//    display value.
+//    display value. A walk of a whole code text from a reset engine may
+//    defer that to its end (deferred_display), since only the last state is
+//    read; it replays itself entry by entry when an entry fails.
 //  - Arithmetic errors (division by zero ...) are stored in the error code
 //    but do not stop the entry; the engine's own errors (13, 14, 17, 18, 19)
 //    return at once.
