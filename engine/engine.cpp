@@ -573,8 +573,25 @@ int enter_operator(CoreState& core, Engine& e, int op) {
     e.current_op = op;
     e.entry_state = 1;
     if (core.text_input) return 1;
-    if (op != kRecall && op != kBraceOpen && op != kBraceClose && op != kOpen) return feed_entry(core, e, 0.0, 0);
-    return enter_text(core, e, {});
+    if (op == kRecall || op == kBraceOpen || op == kBraceClose || op == kOpen) return enter_text(core, e, {});
+    // A function acting on a bracket's value or on a function's result, as
+    // sin ( 30 ) x^2 has it: the entry's own part is that one application.
+    // In a deferred walk in decimal mode the entry slot is zero here, as the
+    // full entry leaves it.
+    if (e.deferred_display && core.data_mode() == DataMode::Dec && precedence_class(op) == kClassFunction) {
+        EngineLevel& l = current(e);
+        const int b = top_class(l);
+        if (l.count > 0 && (b == kClose || b == kClassFunction)) {
+            Value& top = top_of(l);
+            apply_to(core, top, op);
+            top.pending_op = op;
+            top.entry_kind = 1;
+            reduce(core, l);
+            publish(core, e);
+            return 1;
+        }
+    }
+    return feed_entry(core, e, 0.0, 0);
 }
 
 // Whether an empty "(" entry after prev opens its level as it stands,
