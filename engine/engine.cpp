@@ -44,10 +44,9 @@ int top_class(const EngineLevel& l) {
 bool carries_number(const Value& v) { return v.entry_kind == 2; }
 
 
-// A value set to zero by copying a zero record: the compiler makes that a
-// row of vector stores, where an assignment of zero_value() or a memset
-// became a string instruction whose start-up cost every entry paid.
-const Value kZeroValue{};
+// A value set to zero by a row of vector stores: an assignment of
+// zero_value() or a memset became a string instruction whose start-up cost
+// every entry paid.
 [[gnu::always_inline]] inline void clear(Value& v) {
     static_assert(std::is_trivially_copyable_v<Value>);
 #if defined(__SSE2__)
@@ -61,7 +60,8 @@ const Value kZeroValue{};
     }(std::make_integer_sequence<int, 14>{});
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 16 * 14), zero);
 #else
-    std::memcpy(static_cast<void*>(&v), &kZeroValue, sizeof v);
+    static const Value zero{};
+    std::memcpy(static_cast<void*>(&v), &zero, sizeof v);
 #endif
 }
 
@@ -594,14 +594,26 @@ int enter_operator(CoreState& core, Engine& e, int op) {
     return feed_entry(core, e, 0.0, 0);
 }
 
-// Whether an empty "(" entry after prev opens its level as it stands,
-// without a multiplication before it: the route enter_text takes for it.
-bool opens_plainly_after(int prev) {
-    if (prev == kClose) return false;
-    if (prev == +Op::Root || prev == +Op::Power || prev == +Op::BetaName || prev == +Op::ComplexAngle) return true;
+// The operators whose "(" is always their own operand, also after a typed
+// number (2 x^y ( 3 )).
+bool bracket_is_operand_of(int prev) {
+    return prev == +Op::Root || prev == +Op::Power || prev == +Op::BetaName || prev == +Op::ComplexAngle;
+}
+
+// Only a function result standing before "(" multiplies the bracket.
+// After "(", "=", nothing, or any binary operator ("and", "mod", the
+// binomial separator as much as "+" or "*") the bracket is that operator's
+// right operand.
+bool operand_expected_after(int prev) {
     const int c = precedence_class(prev);
     return prev == 0 || prev == kOpen || c == kClassAdditive || c == kClassMultiplicative || c == kClassPower ||
            c == kClassEquals;
+}
+
+// Whether an empty "(" entry after prev opens its level as it stands,
+// without a multiplication before it: the route enter_text takes for it.
+bool opens_plainly_after(int prev) {
+    return prev != kClose && (bracket_is_operand_of(prev) || operand_expected_after(prev));
 }
 
 int enter_bracketed_number(CoreState& core, Engine& e, std::u16string_view text, bool& taken) {
@@ -711,9 +723,7 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
     if (letter || op != kOpen) return feed_with(core, e, op, value, letter ? 1 : 0, state);
 
     // A plain number followed by "(".
-    if (prev == +Op::Root || prev == +Op::Power || prev == +Op::BetaName || prev == +Op::ComplexAngle ||
-        step_run(core))
-        return feed_with(core, e, kOpen, value, 0, state);
+    if (bracket_is_operand_of(prev) || step_run(core)) return feed_with(core, e, kOpen, value, 0, state);
     // A typed number multiplies the bracket whatever its sign: -2(3) is -6
     // and 0(3) is 0, also where a construct substitutes its variable as text.
     if (state == 2 && prev != kTimes) {
@@ -721,15 +731,7 @@ int enter_text(CoreState& core, Engine& e, std::u16string_view text) {
         if (r != 1) return r;
         return feed_empty(core, e, kOpen);
     }
-    // Only a function result standing before "(" multiplies the bracket.
-    // After "(", "=", nothing, or any binary operator ("and", "mod", the
-    // binomial separator as much as "+" or "*") the bracket is that
-    // operator's right operand.
-    const int prev_class = precedence_class(prev);
-    const bool operand_expected = prev == 0 || prev == kOpen || prev_class == kClassAdditive ||
-                                  prev_class == kClassMultiplicative || prev_class == kClassPower ||
-                                  prev_class == kClassEquals;
-    if (!operand_expected) {
+    if (!operand_expected_after(prev)) {
         int r = feed_empty(core, e, kTimes);
         if (r != 1) return r;
         return feed_empty(core, e, kOpen);
