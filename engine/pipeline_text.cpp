@@ -226,65 +226,6 @@ void split_joining_numbers(std::u16string& text, std::vector<PipeToken>& out, Sp
     text.resize(text.size() - dropped);  // a shorter text keeps its buffer: the views stay valid
 }
 
-void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, SplitFacts& facts) {
-    // The text is compacted in place as merge_number_tokens does it, and the
-    // split follows: a joined token grows by the payload of the one it
-    // swallows, every later token moves left by the ":D"s dropped before it.
-    // Two numbers stay side by side exactly where a pair of neighbouring
-    // numbers does not join (pi or e on either side).
-    const size_t n = toks.size();
-    bool number_before = false, joins_before = false, neighbours = false;
-    // Nothing before the first join moves.
-    size_t i = 0;
-    for (; i < n; ++i) {
-        const PipeToken& t = toks[i];
-        const bool number = t.is_number();
-        const bool joins = number && joins_neighbours(t.payload);
-        if (joins && joins_before) break;
-        neighbours |= number && number_before;
-        number_before = number;
-        joins_before = joins;
-    }
-    facts.mergeable_numbers = false;
-    if (i == n) {
-        facts.neighbouring_numbers = neighbours;
-        return;
-    }
-    // Each join drops two characters: the text between two joins moves left
-    // by the characters dropped so far, in one piece, and so do the tokens
-    // in it.
-    char16_t* const chars = text.data();
-    size_t shift = 0;       // characters dropped so far
-    size_t span_from = 0;   // start of the piece still to move by shift
-    size_t kept = i;        // toks[kept - 1] is the last kept token
-    for (; i < n; ++i) {
-        const PipeToken& t = toks[i];
-        const bool number = t.is_number();
-        const bool joins = number && joins_neighbours(t.payload);
-        if (joins && joins_before) {
-            const size_t drop = static_cast<size_t>(t.pos);
-            move_piece(chars, span_from, drop, shift);
-            shift += 2;  // its ":D" goes
-            span_from = drop + 2;
-            PipeToken& last = toks[kept - 1];
-            last.len += t.len - 2;
-            last.payload = std::u16string_view(last.payload.data(), static_cast<size_t>(last.len - 2));
-        } else {
-            neighbours |= number && number_before;
-            PipeToken& out = toks[kept++];
-            out = t;
-            out.pos -= static_cast<int>(shift);
-            out.payload = std::u16string_view(t.payload.data() - shift, t.payload.size());
-        }
-        number_before = number;
-        joins_before = joins;
-    }
-    move_piece(chars, span_from, text.size(), shift);
-    toks.resize(kept);
-    text.resize(text.size() - shift);  // a shorter text keeps its buffer: the views stay valid
-    facts.neighbouring_numbers = neighbours;
-}
-
 bool split_covers(std::u16string_view text, const std::vector<PipeToken>& toks) {
     if (toks.empty()) return text.find(u':') == std::u16string_view::npos;
     return static_cast<size_t>(toks.back().end()) == text.size();

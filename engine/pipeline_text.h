@@ -73,10 +73,6 @@ void split_tokens(std::u16string_view text, std::vector<PipeToken>& out, SplitFa
 // (the text is joined in place, so the views point into it).
 void split_joining_numbers(std::u16string& text, std::vector<PipeToken>& out, SplitFacts& facts);
 
-// merge_number_tokens on text whose split covers it (facts.covers), with
-// the split and its facts kept up to date instead of made again.
-void merge_split_numbers(std::u16string& text, std::vector<PipeToken>& toks, SplitFacts& facts);
-
 // calculate on text with its split and the split's facts at hand: a plain
 // split is walked as it is. engine_reset tells that the engine is as
 // reset_engine left it.

@@ -151,11 +151,10 @@ void expect_joined_split(const char16_t* original, const std::u16string& joined,
     EXPECT_TRUE(f == fresh_facts);
 }
 
-// Both ways of joining the numbers of a split, the join after the split
-// (for a split that covers its text) and the split that joins on the way,
-// give the text merge_number_tokens gives and the split and facts a fresh
-// split of it gives, also where the split stops early or there is text
-// before the first token.
+// The split that joins the numbers on the way gives the text
+// merge_number_tokens gives and the split and facts a fresh split of it
+// gives, also where the split stops early or there is text before the first
+// token.
 TEST(SplitFacts, JoiningInsideTheSplitMatchesMergeThenSplit) {
     const char16_t* texts[] = {
         u"",
@@ -187,12 +186,6 @@ TEST(SplitFacts, JoiningInsideTheSplitMatchesMergeThenSplit) {
         SplitFacts f;
         pipe::split_joining_numbers(joined, toks, f);
         expect_joined_split(t, joined, toks, f);
-
-        std::u16string merged = t;
-        pipe::split_tokens(merged, toks, f);
-        if (!f.covers) continue;
-        pipe::merge_split_numbers(merged, toks, f);
-        expect_joined_split(t, merged, toks, f);
     }
 }
 
