@@ -30,7 +30,33 @@ PolarPair rect_to_polar(double x, double y) {
     return {r, a};
 }
 
-RectPair polar_to_rect(double r, double theta) { return {r * std::cos(theta), r * std::sin(theta)}; }
+namespace {
+
+// Most operands carry one of two angles: 0 (a real typed in complex mode) and
+// a right angle (a typed i or j). Their cosine and sine are read once from
+// the library, so that the parts are those of the calls themselves.
+struct RightAngle {
+    double theta, cos, sin;
+};
+
+const RightAngle& right_angle() {
+    static const RightAngle k = [] {
+        volatile double v = half_pi_value();  // not folded at compile time
+        const double theta = v;
+        return RightAngle{theta, std::cos(theta), std::sin(theta)};
+    }();
+    return k;
+}
+
+}  // namespace
+
+RectPair polar_to_rect(double r, double theta) {
+    // cos(+-0) is 1 and sin(+-0) is the zero itself.
+    if (theta == 0.0) return {r, r * theta};
+    const RightAngle& q = right_angle();
+    if (theta == q.theta) return {r * q.cos, r * q.sin};
+    return {r * std::cos(theta), r * std::sin(theta)};
+}
 
 namespace {
 

@@ -86,11 +86,36 @@ void BM_FloorRootTimesLn(benchmark::State& s) {
 }
 
 // The complex mode formats nothing on the equals key (the result line draws
-// the two parts), so its floor is the four numbers and the product.
+// the two parts). A complex number is stored as modulus and angle, and a sum
+// goes through rectangular parts and back, as the stored results require to
+// the last digit: the floor is the four numbers, the cosine and sine of the
+// two right angles, the root and arc tangent of each sum's modulus and angle,
+// and the product of the two moduli and sum of the two angles.
 void BM_EqualsComplexProduct(benchmark::State& s) {
     run_equals(s, u":O36:D1:O1:D2:Dj:O37:O36:D3:O2:D4:Dj:O37", zx::DataTypeChoice::ComplexRect);
 }
+// Read afresh each time, so that its cosine and sine are not hoisted.
+const volatile double right_angle = std::atan(1.0) * 2.0;
+
+// (a, 0) plus or minus (b, right angle), to modulus and angle.
+std::complex<double> polar_sum(double a, double b, double sign) {
+    const double half_pi = right_angle;
+    const double x = a + sign * (b * std::cos(half_pi));
+    const double y = sign * (b * std::sin(half_pi));
+    const double r = std::sqrt(y * y + x * x);
+    const double t = std::atan(x / std::fabs(y));
+    return {r, y > 0.0 ? half_pi - t : t - half_pi};
+}
 void BM_FloorComplexProduct(benchmark::State& s) {
+    for (auto _ : s) {
+        const std::complex<double> a = polar_sum(read(1), read(2), 1.0);
+        const std::complex<double> b = polar_sum(read(3), read(4), -1.0);
+        keep(a.real() * b.real());
+        keep(a.imag() + b.imag());
+    }
+}
+// The same product as rectangular parts alone, with no angle stored.
+void BM_FloorComplexProductRect(benchmark::State& s) {
     for (auto _ : s) {
         const std::complex<double> a(read(1), read(2));
         const std::complex<double> b(read(3), -read(4));
@@ -125,6 +150,7 @@ BENCHMARK(BM_EqualsRootTimesLn);
 BENCHMARK(BM_FloorRootTimesLn);
 BENCHMARK(BM_EqualsComplexProduct);
 BENCHMARK(BM_FloorComplexProduct);
+BENCHMARK(BM_FloorComplexProductRect);
 BENCHMARK(BM_EqualsKeyedDigits);
 BENCHMARK(BM_EqualsSum)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EqualsIntegral)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,10 @@
 // Complex operators and functions on polar values.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <complex>
 
 #include "numeric/arithmetic.h"
@@ -38,6 +41,26 @@ TEST(RectToPolar, AngleTestsInOrder) {
         EXPECT_DOUBLE_EQ(p.r, c.r) << c.x << "," << c.y;
         EXPECT_NEAR(p.theta, c.a, 1e-15) << c.x << "," << c.y;
     }
+}
+
+// The parts are r cos(theta) and r sin(theta) bit for bit, also where the
+// common angles take a shorter way, and for moduli that are not finite.
+TEST(PolarToRect, PartsAreTheLibraryProducts) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double angles[] = {0.0, -0.0, kPi / 2, -kPi / 2, kPi, std::nextafter(kPi / 2, 4.0),
+                             1e-300, 3.0, 1e22, inf, nan};
+    const double moduli[] = {1.0, -2.5, 0.0, -0.0, 1e308, inf, -inf, nan};
+    auto bits = [](double d) { return std::bit_cast<uint64_t>(d); };
+    for (double a : angles)
+        for (double r : moduli) {
+            const RectPair p = polar_to_rect(r, a);
+            const double x = r * std::cos(a), y = r * std::sin(a);
+            if (std::isnan(x)) EXPECT_TRUE(std::isnan(p.x)) << r << " " << a;
+            else EXPECT_EQ(bits(p.x), bits(x)) << r << " " << a;
+            if (std::isnan(y)) EXPECT_TRUE(std::isnan(p.y)) << r << " " << a;
+            else EXPECT_EQ(bits(p.y), bits(y)) << r << " " << a;
+        }
 }
 
 TEST(ComplexOperator, SumProductAndRootExamples) {
