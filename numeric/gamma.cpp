@@ -49,7 +49,16 @@ namespace {
 
 bool is_pole(double x) { return x <= 0.0 && x == std::floor(x); }
 
-double cot_pi(double x) { return boost::math::cos_pi(x, NoErrors()) / boost::math::sin_pi(x, NoErrors()); }
+// The library converts the whole part of the argument to an int to read its
+// parity, which beyond the int range is undefined. sin(pi x) and cos(pi x)
+// have the period 2 and fmod is exact, so such an argument is reduced to
+// (-2, 2) first; every argument within the range goes through as it stands.
+double within_int_range(double x) { return std::fabs(x) >= 2147483648.0 ? std::fmod(x, 2.0) : x; }
+
+double sin_pi(double x) { return boost::math::sin_pi(within_int_range(x), NoErrors()); }
+double cos_pi(double x) { return boost::math::cos_pi(within_int_range(x), NoErrors()); }
+
+double cot_pi(double x) { return cos_pi(x) / sin_pi(x); }
 
 }  // namespace
 
@@ -69,14 +78,13 @@ double beta_fn(double p, double q) {
     const double s = p + q;
     if (is_pole(s)) return 0.0;
     using boost::math::beta;
-    using boost::math::sin_pi;
     constexpr double pi = std::numbers::pi;
     if (q < 0.0)  // B = pi (cot pi p + cot pi q) / ((1 - p - q) B(1 - p, 1 - q))
         return pi * (cot_pi(p) + cot_pi(q)) / ((1.0 - s) * beta(1.0 - p, 1.0 - q, NoErrors()));
     if (s > 0.0)  // B = pi / (sin(pi p) q B(1 - p, p + q))
-        return pi / (sin_pi(p, NoErrors()) * q * beta(1.0 - p, s, NoErrors()));
+        return pi / (sin_pi(p) * q * beta(1.0 - p, s, NoErrors()));
     // q > 0 > p + q: B = B(q, 1 - p - q) sin(pi (p + q)) / sin(pi p)
-    const double ratio = boost::math::cos_pi(q, NoErrors()) + cot_pi(p) * sin_pi(q, NoErrors());
+    const double ratio = cos_pi(q) + cot_pi(p) * sin_pi(q);
     return beta(q, 1.0 - s, NoErrors()) * ratio;
 }
 

@@ -65,13 +65,18 @@ TEST(BetaFn, ProductOfGammas) {
 // the double range (as 0 / 0 it was not a number); the poles stay infinite
 // and a pole of the sum makes 0.
 TEST(BetaFn, NegativeArguments) {
-    const double big = -5.7e10 - 0.5, low = -200.5;
+    // odd: a whole part beyond the int range, and odd, so that its parity
+    // decides the sign of the sines.
+    const double big = -5.7e10 - 0.5, low = -200.5, odd = -2147483649.5;
     const struct {
         double p, q, beta;
     } cases[] = {
         {-0.5, 2.0, -4.0},
         {2.0, -0.5, -4.0},
         {big, 2.0, 1.0 / (big * (big + 1.0))},  // about 3.1e-22
+        {odd, 2.0, 1.0 / (odd * (odd + 1.0))},
+        {2.0, odd - 2.0, 1.0 / ((odd - 2.0) * (odd - 1.0))},
+        {odd, 1.0, 1.0 / odd},
         {low, 3.0, 2.0 / (low * (low + 1.0) * (low + 2.0))},
         {-1.5, -0.25, std::tgamma(-1.5) * std::tgamma(-0.25) / std::tgamma(-1.75)},
         {-2.25, 1.5, std::tgamma(-2.25) * std::tgamma(1.5) / std::tgamma(-0.75)},
@@ -86,7 +91,7 @@ TEST(BetaFn, NegativeArguments) {
     // Far from the exact cases: p B(p, q) = (p + q) B(p + 1, q).
     const struct {
         double p, q;
-    } far[] = {{-300.25, -0.5}, {-1e5 - 0.5, 0.25}, {-1e5 - 0.25, 1e5 + 0.5}};
+    } far[] = {{-300.25, -0.5}, {-1e5 - 0.5, 0.25}, {-1e5 - 0.25, 1e5 + 0.5}, {odd, -0.25}, {-0.75, odd}};
     for (const auto& c : far) {
         const double b = beta_fn(c.p, c.q);
         EXPECT_TRUE(std::isfinite(b) && b != 0.0) << c.p << ", " << c.q << ": " << b;
