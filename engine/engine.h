@@ -5,9 +5,9 @@
 //    calculator and the step run feed one entry per key; the equals key
 //    replays a whole code text as entries.
 //  - Each open bracket has its own level: a stack of at most 3 slots plus an
-//    input slot, the slot just above the top, so that a push moves nothing. A level can only ever hold additive, multiplicative and one
-//    higher operand at once, which is why 3 slots are enough; a fourth is
-//    error 17.
+//    input slot, the slot just above the top, so that a push moves nothing.
+//    A level can only ever hold additive, multiplicative and one higher
+//    operand at once, which is why 3 slots are enough; a fourth is error 17.
 //  - decide compares the class of the operator waiting on the top slot with
 //    the class of the incoming one and pushes, reduces, takes the operator
 //    over or applies a function; reduce folds equal classes left to right.
@@ -41,7 +41,7 @@ struct EngineLevel {
     // pushing it is a count step instead of a copy. Every slot above
     // slots[count] is zero between entries.
     std::array<Value, kLevelSlots + 1> slots{};
-    int count = 0;                           // slots in use, 0..3
+    int count = 0;  // slots in use, 0..3
     // Set on the level the outermost "{" opens: its top is the literal being
     // entered, so a real operand there acts on the element at the literal's
     // index. A finished matrix on any other level is combined as a whole.
